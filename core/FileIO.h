@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file reads and atomic whole-file writes; both throw EAppError naming the file.
+namespace FileIO {
+
+QByteArray readAll(const QString &path);
+
+// Replaces the file only once every byte is written (QSaveFile), so a failure keeps the old file.
+void writeAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace FileIO

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The single-byte code page the stored texts, digests and the message library speak.
+// Qt has no codec for it without ICU, so the system keeps its own.
+namespace Windows1252 {
+
+// True when every character of the text has a Windows-1252 byte.
+bool canEncode(const QString &text);
+bool canEncode(QChar c);
+
+// Bytes of the text; a character without a byte becomes '?'.
+QByteArray encode(const QString &text);
+
+// Text of the bytes; the five bytes the code page leaves undefined map to the same code points.
+QString decode(const QByteArray &bytes);
+
+} // namespace Windows1252

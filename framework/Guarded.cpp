@@ -1,0 +1,19 @@
+#include "framework/Guarded.h"
+
+#include "core/AppError.h"
+#include "framework/Prompt.h"
+
+#include <QString>
+
+bool runGuarded(QWidget *parent, const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const EAppError &error) {
+        Prompt::error(parent, error.message());
+    } catch (const std::exception &error) {
+        Prompt::error(parent, QStringLiteral("S'ha produït un error inesperat: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+    return false;
+}

@@ -1,0 +1,34 @@
+# Shared by scripts/run and scripts/test: installs what the build needs and configures the build.
+# Sourced, not run.
+set -euo pipefail
+
+TAVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TAVEX_BUILD=${TAVEX_BUILD:-$TAVEX_ROOT/build}
+
+# Debian packages of the build, the tests and the outside tools.
+TAVEX_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libssl-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
+  libgtest-dev libgmock-dev
+  qpdf poppler-utils xvfb xauth fonts-dejavu-core
+  default-jdk-headless libcore-renderer-java libitext-java
+)
+
+tavex_install_packages() {
+  local missing=()
+  for package in "${TAVEX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+tavex_build() {
+  cmake -S "$TAVEX_ROOT" -B "$TAVEX_BUILD" -G Ninja "$@"
+  cmake --build "$TAVEX_BUILD" -j "$(nproc)"
+}

@@ -1,0 +1,184 @@
+#include "core/AppError.h"
+#include "core/TCrypto.h"
+#include "TempProgramFolder.h"
+
+#include <QFile>
+
+#include <openssl/evp.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kPassphrase = QByteArrayLiteral("0123456789abcdefghijABCDEFGHIJ!#$%&/()=?-_.:,;<>*+");
+
+// An independent reading of the format, block by block on the raw AES function:
+// CBC over whole blocks, then the tail xored with AES(last chaining value).
+QByteArray referenceDecipher(const QByteArray &file, const QByteArray &passphrase)
+{
+    const QByteArray salt = file.left(8);
+    const QByteArray iv = file.mid(8, 16);
+    unsigned char key[32];
+    unsigned int keyLength = 0;
+    const QByteArray keyInput = salt + passphrase;
+    EVP_Digest(keyInput.constData(), std::size_t(keyInput.size()), key, &keyLength, EVP_sha256(), nullptr);
+
+    auto aes = [&](const unsigned char *in, unsigned char *out, bool encrypt) {
+        EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+        EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0);
+        EVP_CIPHER_CTX_set_padding(ctx, 0);
+        int n = 0;
+        EVP_CipherUpdate(ctx, out, &n, in, 16);
+        EVP_CIPHER_CTX_free(ctx);
+    };
+
+    const QByteArray body = file.mid(24);
+    QByteArray plain(body.size(), '\0');
+    unsigned char cv[16];
+    memcpy(cv, iv.constData(), 16);
+    qsizetype i = 0;
+    for (; i + 16 <= body.size(); i += 16) {
+        unsigned char block[16];
+        aes(reinterpret_cast<const unsigned char *>(body.constData() + i), block, false);
+        for (int k = 0; k < 16; ++k)
+            plain[i + k] = char(block[k] ^ cv[k]);
+        memcpy(cv, body.constData() + i, 16);
+    }
+    if (i < body.size()) {
+        unsigned char keystream[16];
+        aes(cv, keystream, true);
+        for (qsizetype k = 0; i + k < body.size(); ++k)
+            plain[i + k] = char(body[i + k] ^ keystream[k]);
+    }
+    return plain;
+}
+
+QByteArray sample(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + 7) % 256);
+    return bytes;
+}
+
+class CipherSizes : public testing::TestWithParam<int> {};
+
+TEST_P(CipherSizes, EnciphersToTheFormatAndBack)
+{
+    const TCrypto crypto(kPassphrase);
+    const QByteArray plain = sample(GetParam());
+    const QByteArray file = crypto.EncriptarStream(plain);
+    EXPECT_EQ(file.size(), plain.size() + 24);
+    EXPECT_EQ(referenceDecipher(file, kPassphrase), plain);
+    EXPECT_EQ(crypto.DesencriptarStream(file), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CipherSizes, testing::Values(0, 1, 15, 16, 17, 8192, 8193, 100000));
+
+TEST(TCrypto, SamePlaintextTwiceGivesDifferentFilesThatDecipherAlike)
+{
+    const TCrypto crypto(kPassphrase);
+    const QByteArray plain = sample(40);
+    const QByteArray first = crypto.EncriptarStream(plain);
+    const QByteArray second = crypto.EncriptarStream(plain);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(crypto.DesencriptarStream(second), plain);
+}
+
+TEST(TCrypto, DeciphersFromTheStreamPosition)
+{
+    const TCrypto crypto(kPassphrase);
+    const QByteArray file = crypto.EncriptarStream("payload");
+    EXPECT_EQ(crypto.DesencriptarStream("junk" + file, 4), QByteArray("payload"));
+}
+
+TEST(TCrypto, ShortInputIsAnError)
+{
+    const TCrypto crypto(kPassphrase);
+    EXPECT_THROW(crypto.DesencriptarStream(QByteArray(23, 'x')), EAppError);
+    EXPECT_EQ(crypto.DesencriptarStream(QByteArray(24, 'x')), QByteArray());
+}
+
+TEST(TCrypto, AnotherPassphraseDoesNotGiveThePlaintext)
+{
+    const QByteArray file = TCrypto(kPassphrase).EncriptarStream(sample(64));
+    EXPECT_NE(TCrypto(QByteArray(50, 'z')).DesencriptarStream(file), sample(64));
+}
+
+TEST(TCrypto, FileInPlaceRoundTrip)
+{
+    TempProgramFolder folder;
+    const TCrypto crypto(kPassphrase);
+    const QString path = folder.file(QStringLiteral("llista.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(sample(33));
+    out.close();
+
+    crypto.EncriptarFichero(path, path);
+    EXPECT_EQ(QFile(path).size(), 33 + 24);
+    EXPECT_EQ(crypto.DesencriptarFicheroStream(path), sample(33));
+    crypto.DesencriptarFichero(path, path);
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), sample(33));
+}
+
+TEST(TCrypto, MissingFileErrorNamesTheFile)
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("absent.bd"));
+    try {
+        TCrypto(kPassphrase).DesencriptarFicheroStream(path);
+        FAIL() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_TRUE(error.message().contains(path));
+    }
+}
+
+TEST(TCrypto, TruncatedFileErrorNamesTheFileAndLeavesItAlone)
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("short.bd"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("0123456789");
+    out.close();
+    try {
+        TCrypto(kPassphrase).DesencriptarFichero(path, path);
+        FAIL() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_TRUE(error.message().contains(path));
+    }
+    EXPECT_EQ(QFile(path).size(), 10);
+}
+
+TEST(TCrypto, FailedWriteKeepsTheOldFile)
+{
+    TempProgramFolder folder;
+    const TCrypto crypto(kPassphrase);
+    const QString path = folder.file(QStringLiteral("conf.bd"));
+    crypto.EncriptarStreamAFichero("old", path);
+    // A destination inside a missing folder cannot be written; the old file must not be touched.
+    EXPECT_THROW(crypto.EncriptarStreamAFichero("new", folder.file(QStringLiteral("missing/conf.bd"))), EAppError);
+    EXPECT_EQ(crypto.DesencriptarFicheroStream(path), QByteArray("old"));
+}
+
+TEST(TCrypto, HashSHA256)
+{
+    EXPECT_EQ(TCrypto::HashSHA256(QString()), QStringLiteral("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"));
+    EXPECT_EQ(TCrypto::HashSHA256(QStringLiteral("abc")), QStringLiteral("BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"));
+    // The text is hashed as Windows-1252 bytes: "·" is the single byte 0xB7.
+    EXPECT_EQ(TCrypto::HashSHA256(QStringLiteral("Sol·licitud")), TCrypto::HashSHA256(QString::fromLatin1("Sol\xB7licitud")));
+}
+
+TEST(TCrypto, HashMD5DropsLeadingZeros)
+{
+    // MD5("") = D41D8CD98F00B204E9800998ECF8427E
+    EXPECT_EQ(TCrypto::HashMD5(QByteArray()), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
+    EXPECT_EQ(TCrypto::HashMD5("abc", 3), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
+    // MD5("363") = 00411460F7C92D2124A67EA0F4CB5F85: a first byte below 16 and a zero nibble after it.
+    EXPECT_EQ(TCrypto::HashMD5("363"), QStringLiteral("411460F7C92D2124A67EA0F4CB5F85"));
+}
+
+} // namespace
