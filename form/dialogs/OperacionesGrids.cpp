@@ -1,0 +1,164 @@
+#include "form/dialogs/OperacionesGrids.h"
+
+#include "framework/TablaGrid.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace OperacionesGrids {
+
+namespace {
+
+// Average pixel width of one character of the table font.
+constexpr double kAnchoCaracter = 7.2;
+
+bool isBreakCharacter(QChar c)
+{
+    return c == u' ' || c == u',' || c == u'-' || c == u'.';
+}
+
+int charactersPerLine(int pixelWidth)
+{
+    // Rounded to 15 significant digits first, so a width that is an exact multiple is not lost
+    // to the binary representation of 7.2.
+    const double quotient = QString::number(pixelWidth / kAnchoCaracter, 'g', 15).toDouble();
+    return static_cast<int>(std::floor(quotient));
+}
+
+// Lines of one paragraph wrapped at `limit` characters: a line breaks only after a blank, comma,
+// hyphen or full stop, at the last one before it grows past the limit, or at the next one that
+// comes when it has none (a word is never cut).
+int wrappedLines(QStringView paragraph, int limit)
+{
+    int lines = 1;
+    qsizetype lineStart = 0;
+    qsizetype lastBreak = -1;
+    for (qsizetype i = 0; i < paragraph.size(); ++i) {
+        if (isBreakCharacter(paragraph[i]))
+            lastBreak = i;
+        if (i - lineStart + 1 > limit && lastBreak >= lineStart) {
+            lineStart = lastBreak + 1;
+            if (lineStart < paragraph.size())
+                ++lines;
+        }
+    }
+    return lines;
+}
+
+int textLines(const QString &text, int limit)
+{
+    int lines = 0;
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    for (QStringView paragraph : QStringView(normalised).split(u'\n'))
+        lines += wrappedLines(paragraph, limit);
+    return lines;
+}
+
+bool writeRow(TablaGrid &grid, int row, const QStringList &texts)
+{
+    bool failed = false;
+    for (int c = 0; c < texts.size(); ++c)
+        failed = !grid.SetCell(c, row, texts[c]) || failed;
+    return failed;
+}
+
+} // namespace
+
+int LineasFila(int row, const TablaGrid &grid)
+{
+    int lines = 1;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        // A hidden column is never drawn, so its text does not make the row taller.
+        const int width = grid.AnchoColumna(c);
+        if (width <= 0)
+            continue;
+        lines = std::max(lines, textLines(grid.Cell(c, row), charactersPerLine(width) + 1));
+    }
+    return lines;
+}
+
+void AjustarFilas(TablaGrid &grid)
+{
+    grid.setWordWrap(true);
+    for (int r = 0; r < grid.RowCount(); ++r)
+        grid.SetAlturaFila(r, LineasFila(r, grid) * TablaGrid::kAlturaLinea);
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    grid.setPalette(palette);
+}
+
+bool GridVacio(const TablaGrid *grid)
+{
+    if (!grid)
+        return true;
+    if (grid->RowCount() > TablaGrid::kMinRowCount)
+        return false;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (!grid->Cell(c, 1).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool AgregarFila(TablaGrid &grid, const QStringList &texts)
+{
+    int row = 1;
+    if (!GridVacio(&grid)) {
+        row = grid.RowCount();
+        grid.SetRowCount(row + 1);
+    }
+    const bool failed = writeRow(grid, row, texts);
+    AjustarFilas(grid);
+    return failed;
+}
+
+bool ModificarFila(TablaGrid &grid, int row, const QStringList &texts)
+{
+    if (row == 0)
+        return false;
+    const bool failed = writeRow(grid, row, texts);
+    AjustarFilas(grid);
+    return failed;
+}
+
+bool ModificarColumnaPorClave(TablaGrid &grid, const QString &key, int column, const QString &text)
+{
+    bool failed = false;
+    if (!key.isEmpty()) {
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            if (grid.Clave(r) == key)
+                failed = !grid.SetCell(column, r, text) || failed;
+        }
+    }
+    AjustarFilas(grid);
+    return failed;
+}
+
+void BorrarFila(TablaGrid &grid, int row)
+{
+    grid.EliminarFila(row);
+    AjustarFilas(grid);
+}
+
+void BorrarFilasPorClave(TablaGrid &grid, const QString &key)
+{
+    if (key.isEmpty())
+        return;
+    // From the last row up, so the rows still to delete keep their numbers.
+    for (int r = grid.RowCount() - 1; r >= 1; --r) {
+        if (grid.Clave(r) == key)
+            BorrarFila(grid, r);
+    }
+}
+
+void VaciarGrid(TablaGrid &grid)
+{
+    grid.SetRowCount(TablaGrid::kMinRowCount);
+    grid.VaciarFila(1);
+    AjustarFilas(grid);
+}
+
+} // namespace OperacionesGrids

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QTableWidget>
+
+// The one table layout of the system, over a QTableWidget. Rows are counted as the stored tables
+// count them: row 0 is the header (drawn by the fixed horizontal header, so it never scrolls
+// away) and rows 1 to RowCount() - 1 are data rows. A table always keeps at least one data row:
+// the empty table is RowCount() 2 with an empty row 1. Columns 0 to ColCount() - 1 are visible;
+// every row carries one more cell, its key, at column ColCount(), kept in a hidden column so that
+// it moves with its row and is never drawn.
+//
+// The QTableWidget counters with the other numbering are hidden on purpose: callers use only this
+// numbering. Users never type into a table; rows change through the row editors.
+class TablaGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMinRowCount = 2;
+    // Pixel height of one line of text in a row.
+    static constexpr int kAlturaLinea = 18;
+
+    explicit TablaGrid(QWidget *parent = nullptr);
+
+    // Header row included. Setting fewer than two rows gives the empty table; growing adds empty
+    // rows (keys empty too), shrinking drops the rows beyond.
+    int RowCount() const;
+    void SetRowCount(int rows);
+
+    // Visible columns; the key stays at index ColCount() with its cells.
+    int ColCount() const;
+    void SetColCount(int columns);
+
+    // Cell (column, row); row 0 is the header, column ColCount() the key. A cell outside the table
+    // reads as empty text; writing one is refused (false), except past the key, which no table
+    // keeps and is dropped silently.
+    QString Cell(int column, int row) const;
+    bool SetCell(int column, int row, const QString &text);
+
+    QString Clave(int row) const { return Cell(ColCount(), row); }
+    bool SetClave(int row, const QString &key) { return SetCell(ColCount(), row, key); }
+
+    // Empties every cell of a data row, its key included.
+    void VaciarFila(int row);
+    // Removes a data row; the rows below move up with their keys. The only data row is emptied
+    // instead, so the table never loses its empty row. Rows outside the data rows are ignored.
+    void EliminarFila(int row);
+
+    // The selected data row (1 when nothing is selected, as the first data row is always there).
+    int Row() const;
+    void SetRow(int row);
+
+    // Pixel heights, header row 0 included.
+    int AlturaFila(int row) const;
+    void SetAlturaFila(int row, int height);
+
+    // Pixel width of a visible column; a width of 0 hides it.
+    int AnchoColumna(int column) const;
+    void SetAnchoColumna(int column, int width);
+
+private:
+    using QTableWidget::columnCount;
+    using QTableWidget::currentRow;
+    using QTableWidget::insertRow;
+    using QTableWidget::item;
+    using QTableWidget::removeRow;
+    using QTableWidget::rowCount;
+    using QTableWidget::rowHeight;
+    using QTableWidget::setColumnCount;
+    using QTableWidget::setItem;
+    using QTableWidget::setRowCount;
+    using QTableWidget::setRowHeight;
+
+    bool isDataRow(int row) const { return row >= 1 && row < RowCount(); }
+};
