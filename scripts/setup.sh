@@ -11,7 +11,7 @@ TAVEX_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libssl-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev libgmock-dev
-  qpdf poppler-utils xvfb xauth fonts-dejavu-core
+  qpdf poppler-utils xvfb xauth fonts-dejavu-core python3
   default-jdk-headless libcore-renderer-java libitext-java
 )
 

@@ -1,10 +1,10 @@
 #include "core/PayloadEncoding.h"
 
 #include "core/AppError.h"
+#include "core/FileIO.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -154,10 +154,7 @@ TEST(Files, CompressAFileOrNameTheMissingOne)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("memoria.pdf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4 contingut");
-    file.close();
+    FileIO::writeAtomically(path, QByteArrayLiteral("%PDF-1.4 contingut"));
     EXPECT_EQ(DescomprimirBase64(ComprimirFicheroBase64(path))->data(), QByteArrayLiteral("%PDF-1.4 contingut"));
 
     try {
