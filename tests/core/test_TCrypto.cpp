@@ -12,45 +12,85 @@ namespace {
 
 const QByteArray kPassphrase = QByteArrayLiteral("0123456789abcdefghijABCDEFGHIJ!#$%&/()=?-_.:,;<>*+");
 
-// An independent reading of the format, block by block on the raw AES function:
+// An independent implementation of the format, block by block on the raw AES function:
 // CBC over whole blocks, then the tail xored with AES(last chaining value).
-QByteArray referenceDecipher(const QByteArray &file, const QByteArray &passphrase)
+class ReferenceCipher
 {
-    const QByteArray salt = file.left(8);
-    const QByteArray iv = file.mid(8, 16);
-    unsigned char key[32];
-    unsigned int keyLength = 0;
-    const QByteArray keyInput = salt + passphrase;
-    EVP_Digest(keyInput.constData(), std::size_t(keyInput.size()), key, &keyLength, EVP_sha256(), nullptr);
+public:
+    ReferenceCipher(const QByteArray &salt, const QByteArray &passphrase)
+    {
+        const QByteArray keyInput = salt + passphrase;
+        unsigned int keyLength = 0;
+        EVP_Digest(keyInput.constData(), std::size_t(keyInput.size()), m_key, &keyLength, EVP_sha256(), nullptr);
+    }
 
-    auto aes = [&](const unsigned char *in, unsigned char *out, bool encrypt) {
+    QByteArray encipher(const QByteArray &plain, const QByteArray &iv) const
+    {
+        QByteArray body(plain.size(), '\0');
+        unsigned char cv[16];
+        memcpy(cv, iv.constData(), 16);
+        qsizetype i = 0;
+        for (; i + 16 <= plain.size(); i += 16) {
+            unsigned char block[16];
+            for (int k = 0; k < 16; ++k)
+                block[k] = static_cast<unsigned char>(plain[i + k]) ^ cv[k];
+            aes(block, cv, true);
+            memcpy(body.data() + i, cv, 16);
+        }
+        xorTail(plain, body, i, cv);
+        return body;
+    }
+
+    QByteArray decipher(const QByteArray &body, const QByteArray &iv) const
+    {
+        QByteArray plain(body.size(), '\0');
+        unsigned char cv[16];
+        memcpy(cv, iv.constData(), 16);
+        qsizetype i = 0;
+        for (; i + 16 <= body.size(); i += 16) {
+            unsigned char block[16];
+            aes(reinterpret_cast<const unsigned char *>(body.constData() + i), block, false);
+            for (int k = 0; k < 16; ++k)
+                plain[i + k] = char(block[k] ^ cv[k]);
+            memcpy(cv, body.constData() + i, 16);
+        }
+        xorTail(body, plain, i, cv);
+        return plain;
+    }
+
+private:
+    void aes(const unsigned char *in, unsigned char *out, bool encrypt) const
+    {
         EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-        EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0);
+        EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr, m_key, nullptr, encrypt ? 1 : 0);
         EVP_CIPHER_CTX_set_padding(ctx, 0);
         int n = 0;
         EVP_CipherUpdate(ctx, out, &n, in, 16);
         EVP_CIPHER_CTX_free(ctx);
-    };
-
-    const QByteArray body = file.mid(24);
-    QByteArray plain(body.size(), '\0');
-    unsigned char cv[16];
-    memcpy(cv, iv.constData(), 16);
-    qsizetype i = 0;
-    for (; i + 16 <= body.size(); i += 16) {
-        unsigned char block[16];
-        aes(reinterpret_cast<const unsigned char *>(body.constData() + i), block, false);
-        for (int k = 0; k < 16; ++k)
-            plain[i + k] = char(block[k] ^ cv[k]);
-        memcpy(cv, body.constData() + i, 16);
     }
-    if (i < body.size()) {
+
+    // The same in both directions: the bytes after `from` xored with AES-encrypt(chaining value).
+    void xorTail(const QByteArray &in, QByteArray &out, qsizetype from, const unsigned char *cv) const
+    {
+        if (from == in.size())
+            return;
         unsigned char keystream[16];
         aes(cv, keystream, true);
-        for (qsizetype k = 0; i + k < body.size(); ++k)
-            plain[i + k] = char(body[i + k] ^ keystream[k]);
+        for (qsizetype k = 0; from + k < in.size(); ++k)
+            out[from + k] = char(in[from + k] ^ keystream[k]);
     }
-    return plain;
+
+    unsigned char m_key[32];
+};
+
+QByteArray referenceDecipher(const QByteArray &file, const QByteArray &passphrase)
+{
+    return ReferenceCipher(file.left(8), passphrase).decipher(file.mid(24), file.mid(8, 16));
+}
+
+QByteArray referenceEncipher(const QByteArray &plain, const QByteArray &salt, const QByteArray &iv, const QByteArray &passphrase)
+{
+    return salt + iv + ReferenceCipher(salt, passphrase).encipher(plain, iv);
 }
 
 QByteArray sample(qsizetype size)
@@ -71,9 +111,30 @@ TEST_P(CipherSizes, EnciphersToTheFormatAndBack)
     EXPECT_EQ(file.size(), plain.size() + 24);
     EXPECT_EQ(referenceDecipher(file, kPassphrase), plain);
     EXPECT_EQ(crypto.DesencriptarStream(file), plain);
+    EXPECT_EQ(crypto.DesencriptarStream(referenceEncipher(plain, sample(8), sample(16), kPassphrase)), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CipherSizes, testing::Values(0, 1, 15, 16, 17, 8192, 8193, 100000));
+
+// Vector computed apart with the openssl command line (CBC without padding, then ECB for the tail).
+TEST(TCrypto, KnownAnswer)
+{
+    const QByteArray salt = QByteArray::fromHex("0001020304050607");
+    const QByteArray iv = QByteArray::fromHex("101112131415161718191A1B1C1D1E1F");
+    const QByteArray passphrase = QByteArray("0123456789").repeated(5);
+    const struct {
+        QByteArray plain;
+        QByteArray body;
+    } cases[] = {
+        {"abcdefghijklmnopq", QByteArray::fromHex("F870943C9DD4C8D68BC435371ADA95865E")},
+        {"abc", QByteArray::fromHex("9ABEA5")},
+    };
+    for (const auto &c : cases) {
+        const QByteArray file = referenceEncipher(c.plain, salt, iv, passphrase);
+        EXPECT_EQ(file, salt + iv + c.body);
+        EXPECT_EQ(TCrypto(passphrase).DesencriptarStream(file), c.plain);
+    }
+}
 
 TEST(TCrypto, SamePlaintextTwiceGivesDifferentFilesThatDecipherAlike)
 {

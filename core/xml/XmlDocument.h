@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+// Loading and writing whole XML documents. One serialiser serves every save and every digest, so
+// the same document always gives the same bytes: no indentation, elements without content as
+// "<x/>", whitespace between elements dropped, "&", "<", ">" and carriage returns escaped, and any
+// character outside Windows-1252 written as a character reference (the digests hash the text as
+// Windows-1252, where such characters would otherwise all become "?").
+namespace Xml {
+
+// Deepest element nesting a loaded document may have.
+constexpr int kMaxDepth = 256;
+
+// Characters XML 1.0 can carry; the others (most control characters, lone surrogates) are left
+// out of every text set on an element, so that whatever is set can always be written and read back.
+bool isXmlChar(char32_t c);
+QString storableText(const QString &text);
+
+// Parses bytes whose encoding follows their own declaration or byte order mark. `origin` names
+// the source (usually the file's path) in the error raised when the text is not well-formed XML.
+// Text inside elements is kept as it stands, blanks included; comments, processing instructions
+// and the document type are not kept.
+QDomDocument parse(const QByteArray &bytes, const QString &origin);
+
+// The element alone, without declaration.
+QString serialize(const QDomElement &element);
+// The whole document as UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>.
+QByteArray serialize(const QDomDocument &document);
+
+// An enciphered XML file (application files, the configuration, the check request) is deciphered
+// into memory and parsed there; no plain copy touches the disk. Errors name the file.
+QDomDocument readEnciphered(const QString &path);
+// Serialises, enciphers and replaces the file whole, so a failed write keeps the old file.
+void writeEnciphered(const QDomDocument &document, const QString &path);
+
+} // namespace Xml
