@@ -22,6 +22,18 @@ bool isBlank(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
 }
 
+// Text of blanks only is layout, not content (indentation, or a value of blanks that reads back
+// empty, as the DOM the stored files were first written with did).
+void dropBlankText(QDomNode element)
+{
+    for (QDomNode node = element.firstChild(); !node.isNull();) {
+        const QDomNode next = node.nextSibling();
+        if (node.isText() && isBlank(node.nodeValue()))
+            element.removeChild(node);
+        node = next;
+    }
+}
+
 // Escapes a text for element content or (with `attribute`) a double-quoted attribute value.
 void appendEscaped(QString &out, const QString &text, bool attribute)
 {
@@ -49,11 +61,6 @@ void appendEscaped(QString &out, const QString &text, bool attribute)
     }
 }
 
-bool hasChildElements(const QDomElement &element)
-{
-    return !element.firstChildElement().isNull();
-}
-
 void appendElement(QString &out, const QDomElement &element)
 {
     out += u'<';
@@ -69,13 +76,11 @@ void appendElement(QString &out, const QDomElement &element)
         out += u'"';
     }
 
-    // Blanks between child elements are layout, not content.
-    const bool container = hasChildElements(element);
     QString content;
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement())
             appendElement(content, node.toElement());
-        else if (node.isCharacterData() && !(container && isBlank(node.nodeValue())))
+        else if (node.isCharacterData() && !isBlank(node.nodeValue()))
             appendEscaped(content, node.nodeValue(), false);
     }
     if (content.isEmpty()) {
@@ -135,6 +140,7 @@ QDomDocument parse(const QByteArray &bytes, const QString &origin)
             break;
         }
         case QXmlStreamReader::EndElement:
+            dropBlankText(current);
             current = current.parentNode();
             --depth;
             break;

@@ -6,10 +6,11 @@
 #include <QString>
 
 // Loading and writing whole XML documents. One serialiser serves every save and every digest, so
-// the same document always gives the same bytes: no indentation, elements without content as
-// "<x/>", whitespace between elements dropped, "&", "<", ">" and carriage returns escaped, and any
-// character outside Windows-1252 written as a character reference (the digests hash the text as
-// Windows-1252, where such characters would otherwise all become "?").
+// the same document always gives the same bytes, also after a save and a reload: no indentation,
+// text made only of blanks left out (as the loader drops it), elements without content as "<x/>",
+// "&", "<", ">" and carriage returns escaped, and any character outside Windows-1252 written as a
+// character reference (the digests hash the text as Windows-1252, where such characters would
+// otherwise all become "?").
 namespace Xml {
 
 // Deepest element nesting a loaded document may have.
@@ -22,8 +23,8 @@ QString storableText(const QString &text);
 
 // Parses bytes whose encoding follows their own declaration or byte order mark. `origin` names
 // the source (usually the file's path) in the error raised when the text is not well-formed XML.
-// Text inside elements is kept as it stands, blanks included; comments, processing instructions
-// and the document type are not kept.
+// Text of blanks only is dropped; comments, processing instructions and the document type are not
+// kept.
 QDomDocument parse(const QByteArray &bytes, const QString &origin);
 
 // The element alone, without declaration.

@@ -34,8 +34,9 @@ TEST_P(SerialiserCases, WritesOneCanonicalFormThatReadsBackToItself)
 
 INSTANTIATE_TEST_SUITE_P(Xml, SerialiserCases, testing::Values(
     CanonicalCase{"IndentationDropped", "<a>\n  <b>x</b>\r\n\t<c/>\n</a>", "<a><b>x</b><c/></a>"},
-    CanonicalCase{"BlankValueKept", "<a><b>  </b><c>\t</c></a>", "<a><b>  </b><c>\t</c></a>"},
+    CanonicalCase{"BlankValueIsLayout", "<a><b>  </b><c>\t\n</c><d> x </d></a>", "<a><b/><c/><d> x </d></a>"},
     CanonicalCase{"EmptyElementsAlike", "<a><b></b><c/></a>", "<a><b/><c/></a>"},
+    CanonicalCase{"TextAroundReferencesKept", "<a>a &amp; <b>x &#60; </b></a>", "<a>a &amp; <b>x &lt; </b></a>"},
     CanonicalCase{"MarkupEscaped", "<a>&amp;&lt;&gt;\"'</a>", "<a>&amp;&lt;&gt;\"'</a>"},
     CanonicalCase{"CarriageReturnKept", "<a>x&#13;\ny</a>", "<a>x&#13;\ny</a>"},
     CanonicalCase{"LineEndsNormalised", "<a>x\r\ny</a>", "<a>x\ny</a>"},
@@ -53,13 +54,22 @@ TEST(XmlSerialiser, WholeDocumentIsUtf8WithItsDeclaration)
     EXPECT_EQ(Xml::serialize(document), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>Sol\xC2\xB7licitud</a>"));
 }
 
+// A value of blanks only is stored empty, at once, so its digest does not change with a reload.
+TEST(XmlSerialiser, BlankValueIsWrittenAndReadAsEmpty)
+{
+    QDomDocument document = Xml::parse("<a><b/></a>", QString());
+    Xml::Node(document.documentElement().firstChildElement()).setText(QStringLiteral(" \t "));
+    const QByteArray written = Xml::serialize(document);
+    EXPECT_EQ(written, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a><b/></a>"));
+    EXPECT_EQ(Xml::serialize(Xml::parse(written, QString())), written);
+}
+
 TEST(XmlSerialiser, ValuesSurviveWriteAndReadBack)
 {
     const QString values[] = {
         QString(),
         QStringLiteral("Sol·licitud d'ajut: àèéíòóúüïç ÀÈÉÍÒÓÚÇ l·l"),
         QStringLiteral("a & b < c > d \"e\" 'f'"),
-        QStringLiteral("   "),
         QStringLiteral("  leading and trailing  "),
         QStringLiteral("line 1\r\nline 2\nline 3\ttab"),
         QStringLiteral("]]> <![CDATA[ x"),
