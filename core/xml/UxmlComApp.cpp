@@ -10,16 +10,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("format");
 
-template<typename Operation>
-auto orNothing(Operation operation) -> std::optional<TXMLComAppType>
-{
-    try {
-        return operation();
-    } catch (const EAppError &) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QString TXMLInContentType::Get_format() const
@@ -35,14 +25,14 @@ void TXMLInContentType::Set_format(const QString &value) const
 
 std::optional<TXMLComAppType> CrearComApp()
 {
-    return orNothing([] {
+    return Xml::orNothing([] {
         return GetComApp(Xml::parse(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<comApp>\n</comApp>"), QString()));
     });
 }
 
 std::optional<TXMLComAppType> CargarComApp(const QString &path)
 {
-    return orNothing([&] { return GetComApp(Xml::parse(FileIO::readAll(path), path)); });
+    return Xml::orNothing([&] { return GetComApp(Xml::parse(FileIO::readAll(path), path)); });
 }
 
 bool GuardarComApp(const TXMLComAppType &comApp, const QString &path)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/AppError.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+
+#include <optional>
 
 // Loading and writing whole XML documents. One serialiser serves every save and every digest, so
 // the same document always gives the same bytes, also after a save and a reload: no indentation,
@@ -37,5 +41,17 @@ QByteArray serialize(const QDomDocument &document);
 QDomDocument readEnciphered(const QString &path);
 // Serialises, enciphers and replaces the file whole, so a failed write keeps the old file.
 void writeEnciphered(const QDomDocument &document, const QString &path);
+
+// Runs a step that yields a typed root, with no root in place of its error: for the readers that
+// answer "no document" instead of raising.
+template<class Step>
+auto orNothing(Step step) -> std::optional<decltype(step())>
+{
+    try {
+        return step();
+    } catch (const EAppError &) {
+        return std::nullopt;
+    }
+}
 
 } // namespace Xml
