@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/Numeros.h"
+#include "core/Textos.h"
 
 #include <QStringList>
 
@@ -14,13 +15,7 @@ constexpr double kYearsPerMonth = 0.08333333333;
 
 bool isDigits(const QString &text, qsizetype minLength, qsizetype maxLength)
 {
-    if (text.size() < minLength || text.size() > maxLength)
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
+    return text.size() >= minLength && text.size() <= maxLength && isDigitsOnly(text);
 }
 
 double roundHalfEven(double value)

@@ -1,5 +1,16 @@
 #include "core/Textos.h"
 
+bool isDigitsOnly(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 QChar LetraNIF(quint32 number)
 {
     static const QString letters = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");

@@ -5,6 +5,9 @@
 
 // Small text routines of the forms and the lookup lists.
 
+// True when the text is not empty and holds only the ASCII digits 0-9 (no sign, no blank).
+bool isDigitsOnly(const QString &text);
+
 // The check letter of a Spanish tax number: "TRWAGMYFPDXBNJZSQVHLCKE"[number mod 23].
 QChar LetraNIF(quint32 number);
 
