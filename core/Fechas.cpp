@@ -53,6 +53,8 @@ bool validaFechaDesde(QString &text, QString &code, const QDate &limit)
 
 QString FechaATexto(const QDate &date)
 {
+    if (!date.isValid())
+        return {};
     return QStringLiteral("%1/%2/%3")
         .arg(date.day(), 2, 10, QChar(u'0'))
         .arg(date.month(), 2, 10, QChar(u'0'))

@@ -5,6 +5,7 @@
 
 // Dates as texts "dd/mm/yyyy", independent of the machine's locale.
 
+// "dd/mm/yyyy"; "" for a null or invalid date.
 QString FechaATexto(const QDate &date);
 
 // Every "-" replaced by "/", then read as day/month/year: day and month of one or two digits,

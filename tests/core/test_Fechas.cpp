@@ -54,6 +54,7 @@ TEST(Fechas, FechaATextoWritesTwoDigitDayAndMonthAndFourDigitYear)
 {
     EXPECT_EQ(FechaATexto(QDate(2001, 3, 5)), QStringLiteral("05/03/2001"));
     EXPECT_EQ(FechaATexto(QDate(999, 12, 31)), QStringLiteral("31/12/0999"));
+    EXPECT_EQ(FechaATexto(QDate()), QString());
 }
 
 struct ValidateCase
