@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -23,10 +24,16 @@ int showBox(QWidget *parent, const QString &title, const QString &text, QMessage
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("Sí"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("No"));
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Cancel·la"));
-    box.setButtonText(QMessageBox::Ok, QStringLiteral("D'acord"));
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Yes, QStringLiteral("Sí")},
+        {QMessageBox::No, QStringLiteral("No")},
+        {QMessageBox::Cancel, QStringLiteral("Cancel·la")},
+        {QMessageBox::Ok, QStringLiteral("D'acord")},
+    };
+    for (const auto &[button, caption] : captions) {
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(caption);
+    }
     return box.exec();
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QTableWidget;
+class TGraphicHintWindow;
+
+// The list in which whole-form validation reports its errors: one row per error naming the
+// application, remembering the control that failed so a double click brings the user to it.
+class TFErrores : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFErrores(QWidget *parent = nullptr);
+    ~TFErrores() override;
+
+    // Language code of the messages; every caller sets "cat".
+    QString Idioma = QStringLiteral("cat");
+
+    void AgregarError(const QString &solicitud, const QString &mensaje, const QString &control);
+    void Limpiar();
+    // True when the list holds any error (its first cell is not empty).
+    bool TieneErrores() const;
+
+    int filas() const;
+    QString texto(int fila) const;
+    QString control(int fila) const;
+
+    int LineasFila(int fila) const;
+    void AjustarFilas();
+    // The application name of a row text: what follows the first "-Sol·licitud: ".
+    static QString NombreSolicitud(const QString &textoFila);
+
+    // Writes the rows as "errores.html" in the program folder and prints it on the default printer.
+    // Failures are silent: nothing is printed.
+    void Imprimir1Click();
+    // Writes "errores.html" (one column, every text escaped) and returns its path.
+    QString EscribirHtml() const;
+
+    // Brings the user to the failing control: set by the main window (application name, control name).
+    std::function<void(const QString &, const QString &)> IrAError;
+
+    QTableWidget *grid() const { return m_grid; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void gridDblClick();
+
+    QTableWidget *m_grid;
+    TGraphicHintWindow *m_hint;
+};

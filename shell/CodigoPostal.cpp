@@ -1,0 +1,41 @@
+#include "shell/CodigoPostal.h"
+
+#include "core/ListFile.h"
+#include "core/ProgramFolder.h"
+#include "framework/Prompt.h"
+#include "shell/TFpobl.h"
+
+namespace CodigoPostal {
+
+QString normalizar(const QString &codigo)
+{
+    return codigo.rightJustified(5, u'0');
+}
+
+} // namespace CodigoPostal
+
+int BuscarMunicipio(QWidget *parent, const QString &codigo, QString &municipio, QString &comarca)
+{
+    const QStringList lineas = ListFile::readLines(ProgramFolder::file(QStringLiteral("Llistats/cp.bd"))).mid(1);
+    const QString buscado = CodigoPostal::normalizar(codigo);
+
+    QStringList coincidencias;
+    for (const QString &linea : lineas) {
+        if (CodigoPostal::normalizar(linea.section(u'\t', 0, 0)) == buscado)
+            coincidencias.append(linea);
+    }
+
+    if (coincidencias.size() == 1) {
+        municipio = coincidencias.first().section(u'\t', 1, 1);
+        comarca = coincidencias.first().section(u'\t', 2, 2);
+    } else if (coincidencias.size() > 1) {
+        TFpobl pobl(parent);
+        pobl.CodigoPostal = buscado;
+        pobl.CargarPoblaciones(coincidencias);
+        if (Prompt::exec(&pobl) == QDialog::Accepted) {
+            municipio = pobl.Municipio;
+            comarca = pobl.Comarca;
+        }
+    }
+    return int(coincidencias.size());
+}

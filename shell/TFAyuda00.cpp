@@ -1,0 +1,26 @@
+#include "shell/TFAyuda00.h"
+
+#include "core/FileIO.h"
+#include "shell/Ayuda.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+
+TFAyuda00::TFAyuda00(QWidget *parent)
+    : InfoDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Ajuda"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    QPushButton *accept = addButton(QStringLiteral("&Accepta"), true);
+    connect(accept, &QPushButton::clicked, this, &QDialog::accept);
+    centreButtons();
+}
+
+void TFAyuda00::CargarAyuda(int alto, int ancho, const QString &fichero)
+{
+    resize(ancho, alto);
+    const QString path = Ayuda::ruta(fichero);
+    view()->setSearchPaths({QFileInfo(path).absolutePath()});
+    view()->setHtml(QString::fromUtf8(FileIO::readAll(path)));
+}

@@ -1,0 +1,99 @@
+#include "framework/TFErrores.h"
+#include "TempProgramFolder.h"
+
+#include <QFile>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFErroresTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        errores.resize(487, 228);
+        errores.show();
+    }
+
+    TFErrores errores;
+};
+
+TEST_F(TFErroresTest, FirstEntryGoesIntoRowZeroTheNextAppendsWithAlternateColours)
+{
+    EXPECT_FALSE(errores.TieneErrores());
+    errores.AgregarError(QStringLiteral("Empresa1"), QStringLiteral("El camp és obligatori"), QStringLiteral("dadesnif"));
+    EXPECT_EQ(errores.filas(), 1);
+    EXPECT_EQ(errores.texto(0), QStringLiteral("[Error] El camp és obligatori-Sol·licitud: Empresa1"));
+    EXPECT_EQ(errores.control(0), QStringLiteral("dadesnif"));
+    errores.AgregarError(QStringLiteral("Empresa1"), QStringLiteral("Un altre"), QStringLiteral("dadescp"));
+    EXPECT_EQ(errores.filas(), 2);
+    EXPECT_EQ(errores.grid()->item(0, 0)->background().color(), QColor(255, 251, 240));
+    EXPECT_EQ(errores.grid()->item(1, 0)->background().color(), QColor(Qt::white));
+    EXPECT_TRUE(errores.grid()->isColumnHidden(1));
+
+    errores.Limpiar();
+    EXPECT_EQ(errores.filas(), 1);
+    EXPECT_FALSE(errores.TieneErrores());
+    errores.AgregarError(QStringLiteral("B"), QStringLiteral("m"), QStringLiteral("c"));
+    EXPECT_EQ(errores.filas(), 1);
+}
+
+TEST_F(TFErroresTest, RowHeightFollowsTheWrappedLines)
+{
+    errores.AgregarError(QStringLiteral("A"), QStringLiteral("curt"), QStringLiteral("c"));
+    EXPECT_EQ(errores.grid()->rowHeight(0), 15);
+    errores.AgregarError(QStringLiteral("A"), QString(QStringLiteral("paraula ")).repeated(20), QStringLiteral("c"));
+    const int lines = errores.LineasFila(1);
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(errores.grid()->rowHeight(1), lines * 15);
+    // Wider window, fewer lines.
+    errores.resize(1400, 228);
+    EXPECT_LT(errores.LineasFila(1), lines);
+    EXPECT_EQ(errores.grid()->rowHeight(1), errores.LineasFila(1) * 15);
+}
+
+TEST_F(TFErroresTest, DoubleClickGoesToTheControlOfTheRowsApplication)
+{
+    QString solicitud, control;
+    errores.IrAError = [&](const QString &s, const QString &c) { solicitud = s; control = c; };
+    errores.AgregarError(QStringLiteral("Primera"), QStringLiteral("m1"), QStringLiteral("camp1"));
+    errores.AgregarError(QStringLiteral("Segona -Sol·licitud: x"), QStringLiteral("m2"), QStringLiteral("camp2"));
+    errores.grid()->setCurrentCell(1, 0);
+    errores.grid()->cellDoubleClicked(1, 0);
+    EXPECT_EQ(solicitud, QStringLiteral("Segona -Sol·licitud: x"));
+    EXPECT_EQ(control, QStringLiteral("camp2"));
+}
+
+TEST_F(TFErroresTest, DoubleClickOnAnEmptyListDoesNothing)
+{
+    bool called = false;
+    errores.IrAError = [&](const QString &, const QString &) { called = true; };
+    errores.grid()->setCurrentCell(0, 0);
+    errores.grid()->cellDoubleClicked(0, 0);
+    EXPECT_FALSE(called);
+}
+
+TEST(TFErroresNombre, NombreSolicitudIsWhatFollowsTheFirstSeparator)
+{
+    EXPECT_EQ(TFErrores::NombreSolicitud(QStringLiteral("[Error] m-Sol·licitud: A-Sol·licitud: B")), QStringLiteral("A-Sol·licitud: B"));
+    EXPECT_EQ(TFErrores::NombreSolicitud(QStringLiteral("sense separador")), QString());
+}
+
+TEST_F(TFErroresTest, PrintingWritesAnEscapedOneColumnList)
+{
+    TempProgramFolder folder;
+    errores.AgregarError(QStringLiteral("<script>alert(1)</script>"), QStringLiteral("Valor \"x\" & <b>y</b>"), QStringLiteral("campSecret"));
+    errores.Imprimir1Click();
+    QFile file(folder.file(QStringLiteral("errores.html")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Valor &quot;x&quot; &amp; &lt;b&gt;y&lt;/b&gt;")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("campSecret")));
+    EXPECT_EQ(html.count(QStringLiteral("<td>")), 1);
+}
+
+} // namespace
