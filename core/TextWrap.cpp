@@ -1,6 +1,10 @@
 #include "core/TextWrap.h"
 
+#include <cmath>
+
 namespace {
+
+constexpr double kAnchoCaracter = 7.2;
 
 bool isBreakChar(QChar c)
 {
@@ -19,8 +23,10 @@ QString wrap(const QString &text, int maxColumn)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\n') {
-            // Existing line breaks are kept and start a new line.
-            result += line + c;
+            // Existing line breaks (CR LF, CR or LF) are kept as CR LF and start a new line.
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            result += line + QStringLiteral("\r\n");
             line.clear();
             lastBreak = -1;
             continue;
@@ -48,6 +54,14 @@ QString wrap(const QString &text, int maxColumn)
 int lineCount(const QString &text, int maxColumn)
 {
     return int(wrap(text, maxColumn).count(QStringLiteral("\r\n"))) + 1;
+}
+
+int charactersPerLine(int pixelWidth)
+{
+    // Rounded to 15 significant digits first, so a width that is an exact multiple of 7.2 is not
+    // lost to its binary representation.
+    const double quotient = QString::number(pixelWidth / kAnchoCaracter, 'g', 15).toDouble();
+    return static_cast<int>(std::floor(quotient));
 }
 
 } // namespace TextWrap

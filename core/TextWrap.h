@@ -11,4 +11,7 @@ QString wrap(const QString &text, int maxColumn);
 // Number of lines of the wrapped text (line breaks + 1).
 int lineCount(const QString &text, int maxColumn);
 
+// How many characters of the grids' font fit in a width, at 7.2 pixels per character.
+int charactersPerLine(int pixelWidth);
+
 } // namespace TextWrap

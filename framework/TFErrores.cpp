@@ -20,7 +20,6 @@ const QString kSeparador = QStringLiteral("-Sol·licitud: ");
 const QColor kCream(255, 251, 240);
 constexpr int kAltoLinea = 15;
 constexpr int kMargenGrid = 25;
-constexpr double kAnchoCaracter = 7.2;
 constexpr int kDuracionHint = 150000;
 
 QFont hintFont()
@@ -108,7 +107,7 @@ void TFErrores::AgregarError(const QString &solicitud, const QString &mensaje, c
 
 int TFErrores::LineasFila(int fila) const
 {
-    const int ancho = int((m_grid->width() - kMargenGrid) / kAnchoCaracter);
+    const int ancho = TextWrap::charactersPerLine(m_grid->width() - kMargenGrid);
     QString text = texto(fila);
     text.replace(u'\'', u'#').replace(u'"', u'#');
     return TextWrap::lineCount(text, ancho + 1);

@@ -1,61 +1,15 @@
 #include "form/dialogs/OperacionesGrids.h"
 
+#include "core/TextWrap.h"
 #include "framework/TablaGrid.h"
 
 #include <QPalette>
 
 #include <algorithm>
-#include <cmath>
 
 namespace OperacionesGrids {
 
 namespace {
-
-// Average pixel width of one character of the table font.
-constexpr double kAnchoCaracter = 7.2;
-
-bool isBreakCharacter(QChar c)
-{
-    return c == u' ' || c == u',' || c == u'-' || c == u'.';
-}
-
-int charactersPerLine(int pixelWidth)
-{
-    // Rounded to 15 significant digits first, so a width that is an exact multiple is not lost
-    // to the binary representation of 7.2.
-    const double quotient = QString::number(pixelWidth / kAnchoCaracter, 'g', 15).toDouble();
-    return static_cast<int>(std::floor(quotient));
-}
-
-// Lines of one paragraph wrapped at `limit` characters: a line breaks only after a blank, comma,
-// hyphen or full stop, at the last one before it grows past the limit, or at the next one that
-// comes when it has none (a word is never cut).
-int wrappedLines(QStringView paragraph, int limit)
-{
-    int lines = 1;
-    qsizetype lineStart = 0;
-    qsizetype lastBreak = -1;
-    for (qsizetype i = 0; i < paragraph.size(); ++i) {
-        if (isBreakCharacter(paragraph[i]))
-            lastBreak = i;
-        if (i - lineStart + 1 > limit && lastBreak >= lineStart) {
-            lineStart = lastBreak + 1;
-            if (lineStart < paragraph.size())
-                ++lines;
-        }
-    }
-    return lines;
-}
-
-int textLines(const QString &text, int limit)
-{
-    int lines = 0;
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    for (QStringView paragraph : QStringView(normalised).split(u'\n'))
-        lines += wrappedLines(paragraph, limit);
-    return lines;
-}
 
 bool writeRow(TablaGrid &grid, int row, const QStringList &texts)
 {
@@ -75,7 +29,7 @@ int LineasFila(int row, const TablaGrid &grid)
         const int width = grid.AnchoColumna(c);
         if (width <= 0)
             continue;
-        lines = std::max(lines, textLines(grid.Cell(c, row), charactersPerLine(width) + 1));
+        lines = std::max(lines, TextWrap::lineCount(grid.Cell(c, row), TextWrap::charactersPerLine(width) + 1));
     }
     return lines;
 }

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextWrapLines, testing::Values(
     WrapCase{"breaks_at_blanks", QStringLiteral("un dos tres quatre cinc sis"), 10, 4},
     WrapCase{"no_break_character_stays_one_line", QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 10, 1},
     WrapCase{"breaks_after_comma_hyphen_and_stop", QStringLiteral("aaaa,bbbb-cccc.dddd"), 5, 4},
-    WrapCase{"existing_line_breaks_count", QStringLiteral("a\r\nb"), 10, 2}),
+    WrapCase{"existing_line_breaks_count", QStringLiteral("a\r\nb\nc\rd"), 10, 4}),
     [](const testing::TestParamInfo<WrapCase> &info) { return std::string(info.param.name); });
 
 TEST(TextWrap, NoLineIsLongerThanTheLimitWhenItCanBreak)
