@@ -11,7 +11,6 @@
 #include <QPrinterInfo>
 #include <QTableWidget>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,11 +31,12 @@ QFont hintFont()
 } // namespace
 
 TFErrores::TFErrores(QWidget *parent)
-    : QWidget(parent)
-    , m_grid(new QTableWidget(1, 2, this))
+    : TDockableForm(parent)
+    , m_grid(new QTableWidget(1, 2))
     , m_hint(new TGraphicHintWindow(hintFont(), QColor(255, 255, 0), false))
 {
     setWindowTitle(QStringLiteral("Errors"));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetClosable);
     resize(487, 228);
 
     m_grid->horizontalHeader()->hide();
@@ -52,9 +52,7 @@ TFErrores::TFErrores(QWidget *parent)
     m_grid->viewport()->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &TFErrores::gridDblClick);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
+    setWidget(m_grid);
     Limpiar();
 }
 
@@ -130,7 +128,7 @@ QString TFErrores::NombreSolicitud(const QString &textoFila)
 
 void TFErrores::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    TDockableForm::resizeEvent(event);
     if (width() > 300)
         m_grid->setColumnWidth(0, m_grid->width() - kMargenGrid);
     AjustarFilas();
@@ -157,7 +155,7 @@ bool TFErrores::eventFilter(QObject *watched, QEvent *event)
             m_hint->hide();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return TDockableForm::eventFilter(watched, event);
 }
 
 QString TFErrores::EscribirHtml() const

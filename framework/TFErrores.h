@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "framework/TDockableForm.h"
 
 #include <functional>
 
@@ -9,7 +9,8 @@ class TGraphicHintWindow;
 
 // The list in which whole-form validation reports its errors: one row per error naming the
 // application, remembering the control that failed so a double click brings the user to it.
-class TFErrores : public QWidget
+// It floats or docks into the main window's bottom panel.
+class TFErrores : public TDockableForm
 {
     Q_OBJECT
 

@@ -37,6 +37,8 @@ protected:
 
     void TearDown() override
     {
+        // The handler outlives the fixture: it must not keep calling into it.
+        GetDockHandler()->setLayoutChangeHandler({});
         window.reset();
     }
 
