@@ -1,6 +1,8 @@
 #include "shell/CodigoPostal.h"
 
 #include "core/ListFile.h"
+#include "core/Numeros.h"
+#include "core/Textos.h"
 #include "core/ProgramFolder.h"
 #include "framework/Prompt.h"
 #include "shell/TFpobl.h"
@@ -9,7 +11,7 @@ namespace CodigoPostal {
 
 QString normalizar(const QString &codigo)
 {
-    return codigo.rightJustified(5, u'0');
+    return RellenaCeros(codigo, 5);
 }
 
 } // namespace CodigoPostal
@@ -21,13 +23,14 @@ int BuscarMunicipio(QWidget *parent, const QString &codigo, QString &municipio, 
 
     QStringList coincidencias;
     for (const QString &linea : lineas) {
-        if (CodigoPostal::normalizar(linea.section(u'\t', 0, 0)) == buscado)
+        if (CodigoPostal::normalizar(SepararTabuladores(linea).first) == buscado)
             coincidencias.append(linea);
     }
 
     if (coincidencias.size() == 1) {
-        municipio = coincidencias.first().section(u'\t', 1, 1);
-        comarca = coincidencias.first().section(u'\t', 2, 2);
+        const TabColumns campos = SepararTabuladores(coincidencias.first());
+        municipio = campos.second;
+        comarca = campos.rest;
     } else if (coincidencias.size() > 1) {
         TFpobl pobl(parent);
         pobl.CodigoPostal = buscado;

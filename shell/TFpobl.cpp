@@ -1,5 +1,6 @@
 #include "shell/TFpobl.h"
 
+#include "core/Textos.h"
 #include "shell/CodigoPostal.h"
 
 #include <QHBoxLayout>
@@ -80,13 +81,14 @@ void TFpobl::CargarPoblaciones(const QStringList &lineas)
 {
     m_grid->setRowCount(0);
     for (const QString &linea : lineas) {
-        const QStringList campos = linea.split(u'\t');
-        if (CodigoPostal::normalizar(campos.value(0)) != CodigoPostal)
+        const TabColumns campos = SepararTabuladores(linea);
+        if (CodigoPostal::normalizar(campos.first) != CodigoPostal)
             continue;
         const int row = m_grid->rowCount();
         m_grid->insertRow(row);
-        for (int column = 0; column < 3; ++column)
-            m_grid->setItem(row, column, new QTableWidgetItem(campos.value(column)));
+        m_grid->setItem(row, 0, new QTableWidgetItem(campos.first));
+        m_grid->setItem(row, 1, new QTableWidgetItem(campos.second));
+        m_grid->setItem(row, 2, new QTableWidgetItem(campos.rest));
     }
     if (m_grid->rowCount() > 0)
         m_grid->setCurrentCell(0, 0);
