@@ -3,13 +3,19 @@
 #include "framework/TDockHandler.h"
 #include "framework/TDockPanel.h"
 #include "framework/TDockableForm.h"
+#include "framework/TAceptStatusBar.h"
+#include "framework/TCheckBoxEx.h"
+#include "framework/TComboBoxExt.h"
+#include "framework/TGrupoEx.h"
+#include "framework/TKWEditEx.h"
+#include "framework/TMemoEx.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -26,6 +32,57 @@ void save(QWidget *widget, const QDir &folder, const QString &name)
     widget->grab().save(folder.filePath(name));
 }
 
+// One field of each kind in each of its looks.
+void previewFields(const QDir &folder)
+{
+    QWidget form;
+    form.setWindowTitle(QStringLiteral("Camps"));
+    auto *layout = new QFormLayout(&form);
+    auto *plain = new TKWEditEx;
+    plain->setText(QStringLiteral("Editable"));
+    auto *focused = new TKWEditEx;
+    focused->setText(QStringLiteral("Being edited"));
+    auto *upper = new TKWEditEx;
+    upper->SetCaracteres(FieldInput::tcMayusculas);
+    upper->setText(QStringLiteral("forced upper case: dolç"));
+    auto *off = new TKWEditEx;
+    off->SetColor(TColor::Grey);
+    off->setText(QStringLiteral("Switched off"));
+    off->setEnabled(false);
+    auto *total = new TKWEditEx;
+    total->SetColor(TColor::White);
+    total->setAlignment(Qt::AlignRight);
+    total->setFrame(false);
+    total->setText(QStringLiteral("1.234.567,89"));
+    total->setEnabled(false);
+    auto *memo = new TMemoEx;
+    memo->setPlainText(QStringLiteral("Breu resum del projecte,\nen dues línies."));
+    memo->setFixedHeight(50);
+    auto *combo = new TComboBoxExt;
+    combo->addItems({QStringLiteral("empresa micro"), QStringLiteral("empresa petita")});
+    auto *group = new TGrupoEx(&form);
+    auto *yes = new TCheckBoxEx;
+    yes->setText(QStringLiteral("Sí"));
+    yes->SetGrupo(group);
+    auto *no = new TCheckBoxEx;
+    no->setText(QStringLiteral("No"));
+    no->setChecked(true);
+    no->SetGrupo(group);
+    layout->addRow(QStringLiteral("Cream"), plain);
+    layout->addRow(QStringLiteral("Focused"), focused);
+    layout->addRow(QStringLiteral("Upper"), upper);
+    layout->addRow(QStringLiteral("Grey, disabled"), off);
+    layout->addRow(QStringLiteral("White total, disabled"), total);
+    layout->addRow(QStringLiteral("Memo"), memo);
+    layout->addRow(QStringLiteral("Combo"), combo);
+    layout->addRow(yes, no);
+    form.resize(420, 320);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    focused->setFocus();
+    save(&form, folder, QStringLiteral("fields.png"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,8 +93,11 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("TAVEX 2019"));
     window.setCentralWidget(new QMdiArea);
-    window.setStatusBar(new QStatusBar);
-    window.statusBar()->showMessage(QStringLiteral("TAVEX 2019"));
+    auto *bar = new TAceptStatusBar;
+    bar->setPanels({100, 100, 50});
+    bar->setPanelText(0, QStringLiteral("TAVEX 2019"));
+    bar->setPanelText(1, QStringLiteral("Versió: 1.0"));
+    window.setStatusBar(bar);
     window.resize(900, 650);
     auto *panel = new TDockPanel(&window, Qt::BottomDockWidgetArea);
 
@@ -56,5 +116,7 @@ int main(int argc, char *argv[])
 
     ShowDockable(errors, false);
     save(&window, folder, QStringLiteral("dock-hidden.png"));
+
+    previewFields(folder);
     return 0;
 }

@@ -1,0 +1,166 @@
+#include "FieldTestWindow.h"
+
+#include "fakes/ScriptedPrompt.h"
+#include "framework/FieldFocus.h"
+#include "framework/TCheckBoxEx.h"
+#include "framework/TKWEditEx.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+// Two edit fields, a tick box and an accept button in one active window; spies on the first field.
+class FieldFocusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<FieldTestWindow>();
+        first = window->add<TKWEditEx>(QStringLiteral("soldni"));
+        second = window->add<TKWEditEx>(QStringLiteral("solemp"));
+        box = window->add<TCheckBoxEx>(QStringLiteral("sol1"));
+        accept = window->add<QPushButton>(QStringLiteral("Accepta"));
+        firstEntered = std::make_unique<QSignalSpy>(first, &TKWEditEx::entered);
+        firstExited = std::make_unique<QSignalSpy>(first, &TKWEditEx::exited);
+        secondEntered = std::make_unique<QSignalSpy>(second, &TKWEditEx::entered);
+        secondExited = std::make_unique<QSignalSpy>(second, &TKWEditEx::exited);
+        window->activate();
+        first->setFocus();
+    }
+
+    // The standard failure of a form rule: a message, the field emptied and focused again.
+    void refuseFirstFieldOnExit(ScriptedPrompt &prompt)
+    {
+        QObject::connect(first, &TKWEditEx::exited, first, [this, &prompt] {
+            if (first->text() == QStringLiteral("bad")) {
+                prompt.information(first, QStringLiteral("El DNI no és correcte."));
+                first->clear();
+                first->setFocus();
+            }
+        });
+    }
+
+    std::unique_ptr<FieldTestWindow> window;
+    TKWEditEx *first = nullptr;
+    TKWEditEx *second = nullptr;
+    TCheckBoxEx *box = nullptr;
+    QPushButton *accept = nullptr;
+    std::unique_ptr<QSignalSpy> firstEntered, firstExited, secondEntered, secondExited;
+};
+
+TEST_F(FieldFocusTest, ExitRuleRunsOnceWhenFocusMovesToAnotherControl)
+{
+    EXPECT_EQ(firstEntered->count(), 1);
+    EXPECT_EQ(first->Color(), TColor::Lavender);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(firstExited->count(), 1);
+    EXPECT_EQ(secondEntered->count(), 1);
+    EXPECT_EQ(first->Color(), TColor::Cream);
+    EXPECT_EQ(second->Color(), TColor::Lavender);
+
+    accept->setFocus(); // a control that is no field leaves the field too
+    EXPECT_EQ(secondExited->count(), 1);
+    EXPECT_EQ(FieldFocus::activeField(window.get()), nullptr);
+    EXPECT_EQ(firstExited->count(), 1);
+}
+
+TEST_F(FieldFocusTest, MessageBoxOrOtherWindowLeavesNothing)
+{
+    QMessageBox message(QMessageBox::Information, QStringLiteral("TAVEX 2019"), QStringLiteral("Informació"), QMessageBox::Ok, window.get());
+    message.show();
+    QApplication::setActiveWindow(&message);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    EXPECT_EQ(firstExited->count(), 0);
+    EXPECT_EQ(first->Color(), TColor::Lavender);
+    message.close();
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(firstExited->count(), 0);
+
+    window->activate();
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_EQ(firstEntered->count(), 1); // coming back is no new entry
+    second->setFocus();
+    EXPECT_EQ(firstExited->count(), 1);
+}
+
+TEST_F(FieldFocusTest, RefusingExitRuleKeepsTheFocusWithoutEnteringTheNextField)
+{
+    ScriptedPrompt prompt;
+    refuseFirstFieldOnExit(prompt);
+    first->setText(QStringLiteral("bad"));
+
+    second->setFocus();
+    EXPECT_EQ(firstExited->count(), 1);
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("El DNI no és correcte.")});
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_EQ(first->Color(), TColor::Lavender);
+    EXPECT_EQ(secondEntered->count(), 0);
+    EXPECT_EQ(secondExited->count(), 0);
+    EXPECT_EQ(FieldFocus::activeField(window.get()), first);
+}
+
+TEST_F(FieldFocusTest, ExplicitMoveRunsTheExitRuleInAnInactiveWindow)
+{
+    ScriptedPrompt prompt;
+    refuseFirstFieldOnExit(prompt);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    first->setText(QStringLiteral("bad"));
+    EXPECT_FALSE(FieldFocus::moveTo(accept));
+    EXPECT_EQ(firstExited->count(), 1);
+    EXPECT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(window->focusWidget(), first);
+
+    first->setText(QStringLiteral("12345678Z"));
+    EXPECT_TRUE(FieldFocus::moveTo(accept));
+    EXPECT_EQ(firstExited->count(), 2);
+    EXPECT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(window->focusWidget(), accept);
+}
+
+TEST_F(FieldFocusTest, ExplicitMoveAfterTheFocusAlreadyMovedRunsNothingTwice)
+{
+    accept->setFocus();
+    EXPECT_TRUE(FieldFocus::moveTo(accept));
+    EXPECT_EQ(firstExited->count(), 1);
+}
+
+TEST_F(FieldFocusTest, LeavingRestoresTheColourTheFieldHadWhenEntered)
+{
+    second->SetColorActivo(false);
+    first->SetColor(TColor::Grey); // a rule switches the field off while it is being edited
+    second->setFocus();
+    EXPECT_EQ(first->Color(), TColor::Cream);
+    EXPECT_EQ(second->Color(), TColor::Cream);
+    box->setFocus();
+    EXPECT_EQ(box->Color(), TColor::Lavender);
+    EXPECT_EQ(box->palette().color(QPalette::Window), TColor::toQColor(TColor::Lavender));
+}
+
+TEST_F(FieldFocusTest, EnteringByKeyOrClickSelectsTheWholeText)
+{
+    second->setText(QStringLiteral("Empresa SL"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(second->selectedText(), QStringLiteral("Empresa SL"));
+
+    first->setFocus();
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(5, second->height() / 2));
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), QStringLiteral("Empresa SL"));
+}
+
+} // namespace
