@@ -1,5 +1,8 @@
 #include "framework/TKWEditEx.h"
 
+#include "core/Amount.h"
+#include "core/Numeros.h"
+
 #include <QPainter>
 
 TKWEditEx::TKWEditEx(QWidget *parent)
@@ -36,9 +39,23 @@ void TKWEditEx::paintBackground(const QColor &color)
     setPalette(colors);
 }
 
+void TKWEditEx::beforeEnter()
+{
+    if (m_importe)
+        setText(NormalizarImporte(text()));
+}
+
 void TKWEditEx::afterEnter()
 {
     selectAll();
+}
+
+void TKWEditEx::beforeExit()
+{
+    if (!m_importe || text().isEmpty())
+        return;
+    if (const std::optional<Amount::Cents> cents = Amount::tryParse(text()); cents && *cents >= 0)
+        setText(Amount::format(*cents));
 }
 
 void TKWEditEx::textWasChanged(const QString &text)

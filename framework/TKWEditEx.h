@@ -6,7 +6,10 @@
 // The edit field of the application form and its row editors. Besides what every field shares
 // (FieldComponent, RequiredField) it forces the case of its whole text on every change, typed or
 // set by code (`Caracteres`), selects its text when entered, paints its own disabled look in
-// `TextDisabled`, and as an amount field (`Importe`) takes only digits and one decimal comma.
+// `TextDisabled`. An amount field (`Importe`) drops its thousands dots and a ",00" when entered,
+// takes only digits and one decimal comma, and when left shows a valid amount (a number of at
+// least 0) again with two decimals and thousands dots; a text that is no such amount is left for
+// the field's exit rule to refuse.
 //
 // Its change event is changed(), fired once the text is in its forced case; rules connect to it
 // rather than to textChanged().
@@ -52,7 +55,9 @@ protected:
     void paintBackground(const QColor &color) override;
     void fireEnter() override { emit entered(); }
     void fireExit() override { emit exited(); }
+    void beforeEnter() override;
     void afterEnter() override;
+    void beforeExit() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

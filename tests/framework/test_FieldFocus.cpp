@@ -163,4 +163,43 @@ TEST_F(FieldFocusTest, EnteringByKeyOrClickSelectsTheWholeText)
     EXPECT_EQ(second->selectedText(), QStringLiteral("Empresa SL"));
 }
 
+struct AmountRow
+{
+    const char *name;
+    const char *shown;  // the text before the field is entered
+    const char *typed;  // typed at the end of the text while the field is being edited
+    const char *editing; // the text right after entering
+    const char *left;   // the text after leaving
+};
+
+class AmountEditing : public FieldFocusTest, public ::testing::WithParamInterface<AmountRow>
+{
+};
+
+TEST_P(AmountEditing, DropsThousandsDotsOnEntryAndRestoresThemOnExit)
+{
+    const AmountRow &row = GetParam();
+    second->SetImporte(true);
+    second->setText(QString::fromLatin1(row.shown));
+    second->setFocus();
+    EXPECT_EQ(second->text(), QString::fromLatin1(row.editing));
+    second->setCursorPosition(second->text().size());
+    QTest::keyClicks(second, QString::fromLatin1(row.typed));
+    first->setFocus();
+    EXPECT_EQ(second->text(), QString::fromLatin1(row.left));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AmountEditing,
+    ::testing::Values(
+        AmountRow{"WholeAmountLosesItsZeroCents", "1.234,00", "", "1234", "1.234,00"},
+        AmountRow{"CentsStay", "1.234.567,50", "", "1234567,50", "1.234.567,50"},
+        AmountRow{"TypedAmountGetsDotsAndTwoDecimals", "", "1234567,5", "", "1.234.567,50"},
+        AmountRow{"MoreDecimalsRoundToTheEvenCent", "", "0,125", "", "0,12"},
+        AmountRow{"ExtendingAnAmount", "12,00", "5", "12", "125,00"},
+        AmountRow{"EmptyStaysEmpty", "", "", "", ""},
+        AmountRow{"NegativeIsLeftForTheRule", "-5", "", "-5", "-5"},
+        AmountRow{"LoneCommaIsLeftForTheRule", "", ",", "", ","}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
