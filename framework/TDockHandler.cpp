@@ -55,7 +55,8 @@ void TDockHandler::UpdateLayout()
 {
     for (TDockPanel *panel : panels())
         panel->updateLayout();
-    if (m_layoutChanged)
+    // The handler belongs to the owner; once the owner is gone nobody is told any more.
+    if (m_layoutChanged && m_owner)
         m_layoutChanged();
 }
 
