@@ -13,6 +13,7 @@ TAVEX_PACKAGES=(
   libgtest-dev libgmock-dev locales
   qpdf poppler-utils xvfb xauth fonts-dejavu-core python3
   default-jdk-headless libcore-renderer-java libitext-java
+  adwaita-icon-theme
 )
 
 tavex_install_packages() {

@@ -1,12 +1,270 @@
 #include "shell/TFPrincipal.h"
 
+#include "core/AppError.h"
+#include "framework/Guarded.h"
+#include "framework/Prompt.h"
+#include "shell/IconosAccion.h"
+#include "shell/WebAgencia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct AccionDef
+{
+    const char *name;
+    const char *caption;
+    QIcon icon;
+    QKeySequence shortcut;
+    // Empty while the window or operation the action opens is not part of the program yet:
+    // such an action stays disabled and does nothing.
+    std::function<void()> handler;
+};
+
+struct BarraDef
+{
+    const char *name;
+    Qt::ToolButtonStyle style;
+    QList<const char *> actions;
+};
+
+// A null name stands for a separator.
+struct MenuDef
+{
+    const char *title;
+    QList<const char *> actions;
+};
+
+} // namespace
 
 TFPrincipal::TFPrincipal(QWidget *parent)
     : QMainWindow(parent)
-    , m_mdiArea(new QMdiArea(this))
+    , m_mdiArea(new QMdiArea)
+    , m_dockPanel(new QWidget)
 {
     setWindowTitle(QStringLiteral("TAVEX 2019"));
     resize(1069, 862);
-    setCentralWidget(m_mdiArea);
+
+    // The bottom dock panel sits under the application windows and takes no room while empty.
+    m_dockPanel->setObjectName(QStringLiteral("DockPanel3"));
+    m_dockPanel->setFixedHeight(0);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_mdiArea, 1);
+    layout->addWidget(m_dockPanel);
+    setCentralWidget(central);
+
+    crearAcciones();
+    crearMenus();
+    crearBarrasHerramientas();
+    crearBarraEstado();
+
+    SetIdioma(1);
+
+    // Application windows come and go through the MDI area; the window actions follow them.
+    m_mdiArea->viewport()->installEventFilter(this);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFPrincipal::actualizarAccionesVentana);
+    actualizarAccionesVentana();
+}
+
+QAction *TFPrincipal::accion(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFPrincipal::crearAcciones()
+{
+    auto edit = [this](const char *operation) { return [this, operation] { editarEnFoco(operation); }; };
+    auto tile = [this](Qt::Orientation orientation) { return [this, orientation] { mosaico(orientation); }; };
+
+    const AccionDef definitions[] = {
+        {"Nueva", "&Nova", IconoAccion(QStringLiteral("document-new")), {}, {}},
+        {"Panel", "&Panell de control", IconoAccion(QStringLiteral("system-file-manager")), {}, {}},
+        {"Guardar", "&Desa", IconoAccion(QStringLiteral("document-save")), {}, {}},
+        {"Salir", "&Surt", IconoAccion(QStringLiteral("application-exit")), {}, [this] { close(); }},
+        {"EditCut1", "&Retallar", IconoAccion(QStringLiteral("edit-cut")), QKeySequence(Qt::CTRL | Qt::Key_X), edit("cut")},
+        {"EditCopy1", "C&opiar", IconoAccion(QStringLiteral("edit-copy")), QKeySequence(Qt::CTRL | Qt::Key_C), edit("copy")},
+        {"EditPaste1", "&Enganxar", IconoAccion(QStringLiteral("edit-paste")), QKeySequence(Qt::CTRL | Qt::Key_V), edit("paste")},
+        {"Borrador", "&Generar esborrany", IconoAccion(QStringLiteral("document-print-preview")), {}, {}},
+        {"Validar", "&Validar document", IconoAccion(QStringLiteral("emblem-default")), {}, {}},
+        {"Enviar", "Obtenir Codi ORDAX", IconoAccion(QStringLiteral("mail-send")), {}, {}},
+        {"Editar", "&Editar", IconoAccion(QStringLiteral("accessories-text-editor")), {}, {}},
+        {"Imprimir", "Generar Sol·licitud", IconoAccion(QStringLiteral("document-print")), {}, {}},
+        {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, {}},
+        {"Funcajuda", "&Funcionamet de l'aplicació", IconoAccion(QStringLiteral("help-contents")), {}, {}},
+        {"Web", "Web d'ORDAX", IconoAccion(QStringLiteral("applications-internet")), {}, [this] { abrirWeb(); }},
+        {"ConfigCentral", "Confi&guració", IconoAccion(QStringLiteral("preferences-system")), QKeySequence(Qt::CTRL | Qt::Key_G), {}},
+        {"Acercade", "&Quant a l'aplicació ...", IconoAccion(QStringLiteral("help-about")), {}, {}},
+        {"Action3", "Configurar &Impressió", IconoAccion(QStringLiteral("document-page-setup")), QKeySequence(Qt::CTRL | Qt::Key_I), {}},
+        {"WindowCascade1", "&Trencada", IconoVentanas(DisposicionVentanas::Cascada), {}, [this] { m_mdiArea->cascadeSubWindows(); }},
+        {"WindowTileHorizontal1", "&Mosaic horitzontal", IconoVentanas(DisposicionVentanas::MosaicoHorizontal), {}, tile(Qt::Horizontal)},
+        {"WindowTileVertical1", "M&osaic vertical", IconoVentanas(DisposicionVentanas::MosaicoVertical), {}, tile(Qt::Vertical)},
+    };
+
+    for (const AccionDef &definition : definitions) {
+        auto *action = new QAction(definition.icon, QString::fromUtf8(definition.caption), this);
+        action->setObjectName(QString::fromLatin1(definition.name));
+        action->setShortcut(definition.shortcut);
+        // Actions that are in no menu or tool bar (Action3) answer their shortcut through the window.
+        addAction(action);
+        if (!definition.handler) {
+            action->setEnabled(false);
+            continue;
+        }
+        connect(action, &QAction::triggered, this, [this, handler = definition.handler] { runGuarded(this, handler); });
+    }
+}
+
+void TFPrincipal::crearMenus()
+{
+    const MenuDef menus[] = {
+        {"&Fitxer", {"Nueva", "Panel", "Guardar", "Salir"}},
+        {"&Modificació", {"EditCut1", "EditCopy1", "EditPaste1"}},
+        {"&Sol·licitud", {"Borrador", "Validar", "Enviar", "Editar", nullptr, "Imprimir", "Action1"}},
+        {"&Ajuda", {"Funcajuda", "Web", "ConfigCentral", nullptr, "Acercade"}},
+        {"F&inestra", {"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1"}},
+    };
+    menuBar()->setObjectName(QStringLiteral("Menu"));
+    for (const MenuDef &definition : menus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
+        for (const char *name : definition.actions) {
+            if (name)
+                menu->addAction(accion(QString::fromLatin1(name)));
+            else
+                menu->addSeparator();
+        }
+    }
+}
+
+void TFPrincipal::crearBarrasHerramientas()
+{
+    const BarraDef bars[] = {
+        {"MArchivo", Qt::ToolButtonIconOnly, {"Salir", "Nueva", "Panel", "Guardar"}},
+        {"ActionToolBar1", Qt::ToolButtonIconOnly, {"EditPaste1", "EditCopy1", "EditCut1"}},
+        {"MValidar", Qt::ToolButtonIconOnly, {"Validar", "Borrador"}},
+        {"MImprimir", Qt::ToolButtonTextBesideIcon, {"Enviar", "Imprimir", "Action1", "Editar"}},
+        {"Merrores", Qt::ToolButtonIconOnly, {"ConfigCentral"}},
+        {"MVentana", Qt::ToolButtonIconOnly, {"WindowTileVertical1", "WindowTileHorizontal1", "WindowCascade1"}},
+    };
+    for (const BarraDef &definition : bars) {
+        auto *bar = new QToolBar(QString::fromLatin1(definition.name), this);
+        bar->setObjectName(QString::fromLatin1(definition.name));
+        bar->setToolButtonStyle(definition.style);
+        bar->setIconSize(QSize(24, 24));
+        for (const char *name : definition.actions)
+            bar->addAction(accion(QString::fromLatin1(name)));
+        addToolBar(Qt::TopToolBarArea, bar);
+    }
+}
+
+void TFPrincipal::crearBarraEstado()
+{
+    m_barra = new QStatusBar;
+    m_barra->setObjectName(QStringLiteral("barra"));
+    const QString texts[] = {QStringLiteral("TAVEX 2019"), QStringLiteral("Versió: ") + GetVersion(), QString()};
+    const int widths[] = {100, 100, 50};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new QLabel(texts[i]);
+        panel->setObjectName(QStringLiteral("barraPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(widths[i]);
+        m_barra->addWidget(panel);
+    }
+    setStatusBar(m_barra);
+}
+
+void TFPrincipal::editarEnFoco(const char *operation)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        QMetaObject::invokeMethod(focused, operation);
+}
+
+void TFPrincipal::mosaico(Qt::Orientation orientation)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList()) {
+        if (!window->isHidden() && !window->isMinimized())
+            windows.append(window);
+    }
+    if (windows.isEmpty())
+        return;
+    // Horizontal: full-width strips one above the other; vertical: full-height columns side by side.
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
+        windows[i]->showNormal();
+        if (orientation == Qt::Horizontal) {
+            const int top = area.height() * i / count;
+            windows[i]->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
+        } else {
+            const int left = area.width() * i / count;
+            windows[i]->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
+        }
+    }
+}
+
+void TFPrincipal::abrirWeb()
+{
+    const QUrl url = WebAgencia::direccion();
+    if (!QDesktopServices::openUrl(url))
+        throw EAppError(QStringLiteral("No s'ha pogut obrir el web %1.").arg(url.toString()));
+}
+
+bool TFPrincipal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mdiArea->viewport() && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)) {
+        // The MDI area lists a new window only once it has taken it in: look after that.
+        QMetaObject::invokeMethod(this, &TFPrincipal::actualizarAccionesVentana, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFPrincipal::actualizarAccionesVentana()
+{
+    const bool children = !m_mdiArea->subWindowList().isEmpty();
+    for (const char *name : {"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1"})
+        accion(QString::fromLatin1(name))->setEnabled(children);
+}
+
+void TFPrincipal::CerrarSolicitudes()
+{
+    // Collected first: closing a window changes the MDI area's list.
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *window : windows)
+        window->close();
+}
+
+bool TFPrincipal::quedanSolicitudesAbiertas() const
+{
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    return std::any_of(windows.begin(), windows.end(), [](const QMdiSubWindow *window) { return !window->isHidden(); });
+}
+
+void TFPrincipal::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!Prompt::question(this, QStringLiteral("Desitja sortir?")))
+        return;
+    CerrarSolicitudes();
+    // A form that stayed open, whether it said so or not, keeps the program open: closing the
+    // main window would destroy it with its unsaved data.
+    const bool refused = m_cierreCancelado || quedanSolicitudesAbiertas();
+    m_cierreCancelado = false;
+    if (!refused)
+        event->accept();
 }

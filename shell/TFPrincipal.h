@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/ProgramConstants.h"
+
 #include <QMainWindow>
 
+class QAction;
+class QLabel;
 class QMdiArea;
+class QStatusBar;
 
-// The MDI parent window: holds every open application form as a child window.
-class TFPrincipal : public QMainWindow
+// The MDI parent window: holds every open application form as a child window, offers every user
+// action through its menus and tool bars, and shows the error list in its bottom dock panel.
+// It also presents the program constants (GetVersion, GetRutaListados, ...) as its own.
+class TFPrincipal : public QMainWindow, public ProgramConstants
 {
     Q_OBJECT
 
@@ -13,7 +20,43 @@ public:
     explicit TFPrincipal(QWidget *parent = nullptr);
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
+    // The bottom dock panel; collapsed while it holds no visible form.
+    QWidget *dockPanel() const { return m_dockPanel; }
+
+    // The action of that name ("Editar", "Borrador", "Action3", ...).
+    QAction *accion(const QString &name) const;
+
+    // Language flag: 1 is Catalan, the only language the program speaks.
+    int Idioma() const { return m_idioma; }
+    void SetIdioma(int idioma) { m_idioma = idioma; }
+
+    // Set by an application form that keeps itself open while the program is being closed.
+    bool CierreCancelado() const { return m_cierreCancelado; }
+    void SetCierreCancelado(bool cancelado) { m_cierreCancelado = cancelado; }
+
+    // Asks every open application form to close; each one may ask to save its changes.
+    void CerrarSolicitudes();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void crearAcciones();
+    void crearMenus();
+    void crearBarrasHerramientas();
+    void crearBarraEstado();
+
+    // Each action works on the focused edit control, when it has that operation.
+    void editarEnFoco(const char *operation);
+    void mosaico(Qt::Orientation orientation);
+    void abrirWeb();
+    void actualizarAccionesVentana();
+    bool quedanSolicitudesAbiertas() const;
+
     QMdiArea *m_mdiArea;
+    QWidget *m_dockPanel;
+    QStatusBar *m_barra = nullptr;
+    int m_idioma = 0;
+    bool m_cierreCancelado = false;
 };

@@ -1,6 +1,4 @@
-#include "core/AppError.h"
-#include "core/Passphrase.h"
-#include "framework/Prompt.h"
+#include "shell/Arranque.h"
 #include "shell/TFPrincipal.h"
 
 #include <QApplication>
@@ -11,14 +9,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("TAVEX2019"));
     QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));
 
-    try {
-        Passphrase::current();
-    } catch (const EAppError &error) {
-        Prompt::error(nullptr, error.message());
+    const std::unique_ptr<TFPrincipal> window = Arrancar();
+    if (!window)
         return 1;
-    }
-
-    TFPrincipal window;
-    window.showMaximized();
+    window->showMaximized();
     return QApplication::exec();
 }

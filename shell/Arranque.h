@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class TFPrincipal;
+
+// The program's start-up: the passphrase setting and the start-up lists are read first, then
+// the main window is created. When something cannot be read, its message is shown and no window
+// is created: the caller ends the program.
+std::unique_ptr<TFPrincipal> Arrancar();

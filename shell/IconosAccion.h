@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// Icons of the main window's actions: the desktop's icon theme by freedesktop name, with the
+// Adwaita theme (a Debian package) behind it on desktops that have none.
+QIcon IconoAccion(const QString &themeName);
+
+// Icons of the window arrangement actions, drawn here: no common theme has them.
+enum class DisposicionVentanas { Cascada, MosaicoHorizontal, MosaicoVertical };
+QIcon IconoVentanas(DisposicionVentanas disposicion);

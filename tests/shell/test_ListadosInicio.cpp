@@ -1,0 +1,166 @@
+#include "core/AppError.h"
+#include "core/FileIO.h"
+#include "core/Passphrase.h"
+#include "core/ProgramFolder.h"
+#include "core/TCrypto.h"
+#include "fakes/ScriptedPrompt.h"
+#include "shell/Arranque.h"
+#include "shell/ListadosInicio.h"
+#include "shell/TFPrincipal.h"
+#include "TempProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+// Found by the test framework next to the type, so failures show the entries.
+void PrintTo(const registro &entry, std::ostream *out)
+{
+    *out << '{' << entry.Codigo.toStdString() << '|' << entry.Descripcion.toStdString() << '}';
+}
+
+namespace {
+
+// A program folder whose "Llistats" holds the given lists, enciphered with the test passphrase.
+class ListFolder
+{
+public:
+    void write(const QString &name, const QByteArray &plain) const
+    {
+        m_folder.makeFolder(QStringLiteral("Llistats"));
+        TCrypto().EncriptarStreamAFichero(plain, path(name));
+    }
+    QString path(const QString &name) const { return m_folder.file(QStringLiteral("Llistats/%1.bd").arg(name)); }
+    void writeAll() const
+    {
+        for (const char *name : {"IAE98", "cnae", "CodisSIC"})
+            write(QString::fromLatin1(name), QByteArrayLiteral("codi\tdescripcio\r\n") + name + "1\tx\r\n");
+    }
+
+private:
+    TempProgramFolder m_folder;
+};
+
+struct ListCase
+{
+    const char *what;
+    QByteArray plain;
+    L_registros expected;
+};
+
+class CargarListadoCases : public testing::TestWithParam<ListCase>
+{
+};
+
+TEST_P(CargarListadoCases, ReadsEntriesAfterTheHeader)
+{
+    ListFolder folder;
+    folder.write(QStringLiteral("prova"), GetParam().plain);
+    L_registros list{{QStringLiteral("old "), QStringLiteral("entry ")}};
+    CargarListado(list, QStringLiteral("prova"));
+    EXPECT_EQ(list, GetParam().expected);
+}
+
+const QString kBlank = QStringLiteral(" ");
+
+INSTANTIATE_TEST_SUITE_P(
+    ListFiles, CargarListadoCases,
+    testing::Values(
+        ListCase{"EmptyFile", "", {}},
+        ListCase{"HeaderOnly", "codi\tdescripcio\r\n", {}},
+        ListCase{"HeaderWithoutLineBreak", "codi\tdescripcio", {}},
+        ListCase{"EmptyLineGivesBlanks", "codi\tdescripcio\r\n\r\n", {{kBlank, kBlank}}},
+        ListCase{"CodeAndDescriptionEachGetOneBlank", "codi\tdescripcio\r\n0111\tWheat\r\n",
+                 {{QStringLiteral("0111 "), QStringLiteral("Wheat ")}}},
+        ListCase{"LastLineWithoutLineBreak", "codi\tdescripcio\r\n0111\tWheat",
+                 {{QStringLiteral("0111 "), QStringLiteral("Wheat ")}}},
+        ListCase{"LineWithoutTabIsAllDescription", "codi\tdescripcio\r\nSECCIO 1\r\n",
+                 {{kBlank, QStringLiteral("SECCIO 1 ")}}},
+        ListCase{"TrailingBlanksAreKept", "codi\tdescripcio\r\n 01 \tWheat  \r\n",
+                 {{QStringLiteral(" 01  "), QStringLiteral("Wheat   ")}}},
+        ListCase{"SplitsAtTheFirstTabOnly", "codi\tdescripcio\r\n01\ta\tb\r\n",
+                 {{QStringLiteral("01 "), QStringLiteral("a\tb ")}}},
+        ListCase{"LineFeedOnlyLines", "codi\tdescripcio\n01\ta\n02\tb\n",
+                 {{QStringLiteral("01 "), QStringLiteral("a ")}, {QStringLiteral("02 "), QStringLiteral("b ")}}},
+        ListCase{"Windows1252Text", "codi\tdescripcio\r\n0111\tCaf\xe8 \x80\r\n",
+                 {{QStringLiteral("0111 "), QStringLiteral("Cafè € ")}}}),
+    [](const testing::TestParamInfo<ListCase> &info) { return info.param.what; });
+
+TEST(CargarListado, MissingOrUndecipherableFileThrowsAndKeepsTheList)
+{
+    ListFolder folder;
+    folder.write(QStringLiteral("curt"), "x");
+    QFile truncated(folder.path(QStringLiteral("curt")));
+    ASSERT_TRUE(truncated.resize(10));
+
+    const L_registros before{{QStringLiteral("a "), QStringLiteral("b ")}};
+    for (const char *name : {"absent", "curt"}) {
+        L_registros list = before;
+        try {
+            CargarListado(list, QString::fromLatin1(name));
+            ADD_FAILURE() << name << " loaded";
+        } catch (const EAppError &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromLatin1(name) + QStringLiteral(".bd"))) << error.message().toStdString();
+        }
+        EXPECT_EQ(list, before) << name;
+    }
+}
+
+// The lists the build ships, read as the program reads them: enciphered with the shipped
+// passphrase and recoded to Windows-1252 on the way.
+TEST(CargarListados, ReadsTheShippedLists)
+{
+    struct ShippedSetting
+    {
+        const QByteArray testPassphrase = Passphrase::current();
+        ShippedSetting()
+        {
+            Passphrase::setCurrent(Passphrase::load(QStringLiteral(TAVEX_DIST_DIR "/passphrase.cfg")));
+            ProgramFolder::setPath(QStringLiteral(TAVEX_DIST_DIR));
+        }
+        ~ShippedSetting()
+        {
+            ProgramFolder::setPath(QString());
+            Passphrase::setCurrent(testPassphrase);
+        }
+    } shipped;
+    CargarListados();
+
+    // Every line of the plain source but its header.
+    auto entries = [](const char *name) {
+        return FileIO::readAll(QStringLiteral(TAVEX_SOURCE_DIR "/data/Llistats/%1.txt").arg(QLatin1String(name))).count('\n') - 1;
+    };
+    EXPECT_EQ(ListaIAE98.size(), entries("IAE98"));
+    EXPECT_EQ(ListaCnae.size(), entries("cnae"));
+    EXPECT_EQ(ListaCodisSIC.size(), entries("CodisSIC"));
+    ASSERT_FALSE(ListaIAE98.isEmpty());
+    EXPECT_EQ(ListaIAE98.first(), (registro{QStringLiteral("1 "), QStringLiteral("SECCIÓN 1: ACTIVIDADES EMPRESARIALES ")}));
+}
+
+TEST(Arrancar, CreatesTheMainWindowOnceTheListsAreRead)
+{
+    ScriptedPrompt prompt;
+    ListFolder folder;
+    folder.writeAll();
+    const std::unique_ptr<TFPrincipal> window = Arrancar();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(ListaCnae, (L_registros{{QStringLiteral("cnae1 "), QStringLiteral("x ")}}));
+}
+
+TEST(Arrancar, MissingListShowsItsMessageAndCreatesNoWindow)
+{
+    ScriptedPrompt prompt;
+    ListFolder folder;
+    folder.writeAll();
+    QFile::remove(folder.path(QStringLiteral("cnae")));
+
+    EXPECT_FALSE(Arrancar());
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages.first().contains(QStringLiteral("cnae.bd"))) << prompt.messages.first().toStdString();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TFPrincipal *>(widget), nullptr);
+}
+
+} // namespace

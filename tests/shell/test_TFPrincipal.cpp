@@ -1,0 +1,328 @@
+#include "fakes/ScriptedPrompt.h"
+#include "shell/TFPrincipal.h"
+#include "TempProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for an application form: closes, or keeps itself open as one with unsaved data does.
+class FakeForm : public QWidget
+{
+public:
+    enum class OnClose { Close, KeepOpenAndTell, KeepOpenSilently };
+
+    FakeForm(TFPrincipal &main, OnClose onClose)
+        : m_main(main)
+        , m_onClose(onClose)
+    {
+    }
+
+    int closeRequests = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closeRequests;
+        if (m_onClose == OnClose::Close)
+            return event->accept();
+        if (m_onClose == OnClose::KeepOpenAndTell)
+            m_main.SetCierreCancelado(true);
+        event->ignore();
+    }
+
+private:
+    TFPrincipal &m_main;
+    OnClose m_onClose;
+};
+
+QMdiSubWindow *openForm(TFPrincipal &main, FakeForm::OnClose onClose = FakeForm::OnClose::Close)
+{
+    QMdiSubWindow *window = main.mdiArea()->addSubWindow(new FakeForm(main, onClose));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (const QAction *action : actions)
+        result.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+TEST(TFPrincipal, MenusInOrderWithTheirItems)
+{
+    TFPrincipal main;
+    const QList<QPair<QString, QStringList>> expected = {
+        {QStringLiteral("&Fitxer"), {QStringLiteral("&Nova"), QStringLiteral("&Panell de control"), QStringLiteral("&Desa"), QStringLiteral("&Surt")}},
+        {QStringLiteral("&Modificació"), {QStringLiteral("&Retallar"), QStringLiteral("C&opiar"), QStringLiteral("&Enganxar")}},
+        {QStringLiteral("&Sol·licitud"),
+         {QStringLiteral("&Generar esborrany"), QStringLiteral("&Validar document"), QStringLiteral("Obtenir Codi ORDAX"), QStringLiteral("&Editar"),
+          QStringLiteral("-"), QStringLiteral("Generar Sol·licitud"), QStringLiteral("I&mprimir Errors")}},
+        {QStringLiteral("&Ajuda"),
+         {QStringLiteral("&Funcionamet de l'aplicació"), QStringLiteral("Web d'ORDAX"), QStringLiteral("Confi&guració"), QStringLiteral("-"),
+          QStringLiteral("&Quant a l'aplicació ...")}},
+        {QStringLiteral("F&inestra"), {QStringLiteral("&Trencada"), QStringLiteral("&Mosaic horitzontal"), QStringLiteral("M&osaic vertical")}},
+    };
+    const QList<QAction *> menus = main.menuBar()->actions();
+    ASSERT_EQ(menus.size(), expected.size());
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        EXPECT_EQ(menus[i]->text(), expected[i].first);
+        EXPECT_EQ(texts(menus[i]->menu()->actions()), expected[i].second) << expected[i].first.toStdString();
+    }
+}
+
+TEST(TFPrincipal, ToolBarsLeftToRight)
+{
+    TFPrincipal main;
+    const QList<QPair<QString, QStringList>> expected = {
+        {QStringLiteral("MArchivo"), {QStringLiteral("Salir"), QStringLiteral("Nueva"), QStringLiteral("Panel"), QStringLiteral("Guardar")}},
+        {QStringLiteral("ActionToolBar1"), {QStringLiteral("EditPaste1"), QStringLiteral("EditCopy1"), QStringLiteral("EditCut1")}},
+        {QStringLiteral("MValidar"), {QStringLiteral("Validar"), QStringLiteral("Borrador")}},
+        {QStringLiteral("MImprimir"), {QStringLiteral("Enviar"), QStringLiteral("Imprimir"), QStringLiteral("Action1"), QStringLiteral("Editar")}},
+        {QStringLiteral("Merrores"), {QStringLiteral("ConfigCentral")}},
+        {QStringLiteral("MVentana"), {QStringLiteral("WindowTileVertical1"), QStringLiteral("WindowTileHorizontal1"), QStringLiteral("WindowCascade1")}},
+    };
+    QList<QToolBar *> bars = main.findChildren<QToolBar *>();
+    ASSERT_EQ(bars.size(), expected.size());
+    main.resize(1400, 800);
+    main.show();
+    std::sort(bars.begin(), bars.end(), [](QToolBar *a, QToolBar *b) { return a->x() < b->x(); });
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(bars[i]->objectName(), expected[i].first);
+        EXPECT_EQ(main.toolBarArea(bars[i]), Qt::TopToolBarArea);
+        QStringList names;
+        for (const QAction *action : bars[i]->actions())
+            names.append(action->objectName());
+        EXPECT_EQ(names, expected[i].second) << expected[i].first.toStdString();
+        const Qt::ToolButtonStyle style = bars[i]->objectName() == QLatin1String("MImprimir") ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+        EXPECT_EQ(bars[i]->toolButtonStyle(), style) << expected[i].first.toStdString();
+    }
+}
+
+TEST(TFPrincipal, CaptionShortcutsAndStatusBar)
+{
+    TFPrincipal main;
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("TAVEX 2019"));
+    EXPECT_EQ(main.Idioma(), 1);
+    const QList<QPair<QString, QString>> shortcuts = {
+        {QStringLiteral("EditCut1"), QStringLiteral("Ctrl+X")},      {QStringLiteral("EditCopy1"), QStringLiteral("Ctrl+C")},
+        {QStringLiteral("EditPaste1"), QStringLiteral("Ctrl+V")},    {QStringLiteral("ConfigCentral"), QStringLiteral("Ctrl+G")},
+        {QStringLiteral("Action3"), QStringLiteral("Ctrl+I")},
+    };
+    for (const auto &[name, keys] : shortcuts)
+        EXPECT_EQ(main.accion(name)->shortcut(), QKeySequence(keys)) << name.toStdString();
+    EXPECT_EQ(main.accion(QStringLiteral("Action3"))->text(), QStringLiteral("Configurar &Impressió"));
+
+    QStringList panels;
+    for (const QLabel *panel : main.statusBar()->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^barraPanel"))))
+        panels.append(panel->text());
+    EXPECT_EQ(panels, (QStringList{QStringLiteral("TAVEX 2019"), QStringLiteral("Versió: 1.1"), QString()}));
+}
+
+TEST(TFPrincipal, ProgramConstants)
+{
+    TempProgramFolder folder;
+    EXPECT_EQ(TFPrincipal::GetRutaCompletaSolicitudes(), folder.path() + QStringLiteral("/Sol·licituds/"));
+    EXPECT_EQ(TFPrincipal::GetRutaListados(), QStringLiteral("Llistats/"));
+    EXPECT_EQ(TFPrincipal::GetExtension(), QStringLiteral(".vrk"));
+    EXPECT_EQ(TFPrincipal::GetVersionForm(), QStringLiteral("TAV19"));
+    EXPECT_EQ(TFPrincipal::GetVersionProy(), QStringLiteral("18/02/2019"));
+}
+
+TEST(TFPrincipal, EditarStartsDisabledAndWindowActionsFollowTheChildren)
+{
+    TFPrincipal main;
+    const QStringList windowActions = {QStringLiteral("WindowCascade1"), QStringLiteral("WindowTileHorizontal1"), QStringLiteral("WindowTileVertical1")};
+    auto windowActionsEnabled = [&] {
+        QCoreApplication::processEvents();
+        return std::all_of(windowActions.begin(), windowActions.end(), [&](const QString &name) { return main.accion(name)->isEnabled(); });
+    };
+    auto windowActionsDisabled = [&] {
+        QCoreApplication::processEvents();
+        return std::none_of(windowActions.begin(), windowActions.end(), [&](const QString &name) { return main.accion(name)->isEnabled(); });
+    };
+
+    EXPECT_FALSE(main.accion(QStringLiteral("Editar"))->isEnabled());
+    EXPECT_TRUE(windowActionsDisabled());
+    QMdiSubWindow *first = openForm(main);
+    QMdiSubWindow *second = openForm(main);
+    EXPECT_TRUE(windowActionsEnabled());
+    first->close();
+    EXPECT_TRUE(windowActionsEnabled());
+    second->close();
+    EXPECT_TRUE(windowActionsDisabled());
+}
+
+struct ExitCase
+{
+    const char *what;
+    Prompt::Answer answer;
+    QList<FakeForm::OnClose> forms;
+    bool exits;
+    int formsLeft;
+};
+
+class ExitCases : public testing::TestWithParam<ExitCase>
+{
+};
+
+TEST_P(ExitCases, AsksAndClosesTheForms)
+{
+    const ExitCase &exitCase = GetParam();
+    ScriptedPrompt prompt;
+    prompt.answers.push_back(exitCase.answer);
+    TFPrincipal main;
+    main.show();
+    for (FakeForm::OnClose onClose : exitCase.forms)
+        openForm(main, onClose);
+
+    EXPECT_EQ(main.close(), exitCase.exits);
+    EXPECT_EQ(prompt.questions, QStringList{QStringLiteral("Desitja sortir?")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), exitCase.formsLeft);
+    EXPECT_FALSE(main.CierreCancelado());
+    if (exitCase.answer == Prompt::Answer::No) {
+        for (QMdiSubWindow *window : main.mdiArea()->subWindowList())
+            EXPECT_EQ(static_cast<FakeForm *>(window->widget())->closeRequests, 0);
+    }
+}
+
+using OnClose = FakeForm::OnClose;
+INSTANTIATE_TEST_SUITE_P(
+    Exit, ExitCases,
+    testing::Values(ExitCase{"NoKeepsEveryFormOpenAndUntouched", Prompt::Answer::No, {OnClose::Close, OnClose::Close}, false, 2},
+                    ExitCase{"YesWithoutFormsExits", Prompt::Answer::Yes, {}, true, 0},
+                    ExitCase{"YesClosesEveryForm", Prompt::Answer::Yes, {OnClose::Close, OnClose::Close}, true, 0},
+                    ExitCase{"FormKeepingItselfOpenRefusesTheExit", Prompt::Answer::Yes, {OnClose::Close, OnClose::KeepOpenAndTell}, false, 1},
+                    ExitCase{"FormStayingOpenSilentlyRefusesTheExitToo", Prompt::Answer::Yes, {OnClose::KeepOpenSilently, OnClose::Close}, false, 1}),
+    [](const testing::TestParamInfo<ExitCase> &info) { return info.param.what; });
+
+TEST(TFPrincipal, CutCopyPasteWorkOnTheFocusedEdit)
+{
+    TFPrincipal main;
+    auto *edit = new QLineEdit(QStringLiteral("abc"));
+    main.mdiArea()->addSubWindow(edit)->show();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    edit->selectAll();
+    main.accion(QStringLiteral("EditCut1"))->trigger();
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
+    main.accion(QStringLiteral("EditPaste1"))->trigger();
+    main.accion(QStringLiteral("EditPaste1"))->trigger();
+    EXPECT_EQ(edit->text(), QStringLiteral("abcabc"));
+    edit->setSelection(1, 2);
+    main.accion(QStringLiteral("EditCopy1"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc"));
+}
+
+TEST(TFPrincipal, TilesSplitTheAreaAmongTheWindows)
+{
+    TFPrincipal main;
+    main.resize(1000, 800);
+    main.show();
+    QMdiSubWindow *first = openForm(main);
+    QMdiSubWindow *second = openForm(main);
+    const QRect area = main.mdiArea()->viewport()->rect();
+
+    main.accion(QStringLiteral("WindowTileHorizontal1"))->trigger();
+    EXPECT_EQ(first->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+    EXPECT_EQ(second->geometry(), QRect(0, area.height() / 2, area.width(), area.height() - area.height() / 2));
+
+    main.accion(QStringLiteral("WindowTileVertical1"))->trigger();
+    EXPECT_EQ(first->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    EXPECT_EQ(second->geometry(), QRect(area.width() / 2, 0, area.width() - area.width() / 2, area.height()));
+}
+
+// Records the addresses the desktop is asked to open instead of starting a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlRecorder()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+struct WebCase
+{
+    const char *what;
+    const char *setting; // nullptr: no setting file
+    const char *opens;   // nullptr: refused with a message
+};
+
+class WebCases : public testing::TestWithParam<WebCase>
+{
+};
+
+TEST_P(WebCases, OpensOnlyWebAddresses)
+{
+    const WebCase &webCase = GetParam();
+    TempProgramFolder folder;
+    if (webCase.setting) {
+        QFile file(folder.file(QStringLiteral("web.cfg")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(webCase.setting);
+    }
+    ScriptedPrompt prompt;
+    UrlRecorder recorder;
+    TFPrincipal main;
+    main.accion(QStringLiteral("Web"))->trigger();
+
+    if (webCase.opens) {
+        EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl(QString::fromLatin1(webCase.opens))});
+        EXPECT_EQ(prompt.messages, QStringList());
+    } else {
+        EXPECT_TRUE(recorder.opened.isEmpty());
+        EXPECT_EQ(prompt.messages.size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Web, WebCases,
+    testing::Values(WebCase{"Https", "https://www.ordax.cat/\r\n", "https://www.ordax.cat/"},
+                    WebCase{"HttpWithPath", "http://ordax.cat/ajuts?x=1", "http://ordax.cat/ajuts?x=1"},
+                    WebCase{"MissingSetting", nullptr, nullptr},
+                    WebCase{"EmptySetting", "", nullptr},
+                    WebCase{"LocalFile", "file:///usr/bin/xterm", nullptr},
+                    WebCase{"RelativePath", "ordax.cat", nullptr},
+                    WebCase{"OtherScheme", "javascript:alert(1)", nullptr}),
+    [](const testing::TestParamInfo<WebCase> &info) { return info.param.what; });
+
+} // namespace
+
+#include "test_TFPrincipal.moc"
