@@ -12,8 +12,8 @@
 // (when `ColorActivo`) and leaving it brings back the colour it had when it was entered.
 //
 // Entering and leaving follow the form, not the desktop: a field is entered when it gets the focus
-// and left when another control of the same window gets it (FieldFocus). A message box opening, or
-// switching to another window, neither enters nor leaves anything. Each component signals
+// and left when another control of the same form gets it (FieldFocus). A message box opening, or
+// switching to another window or form, neither enters nor leaves anything. Each component signals
 // entered() and exited(); the form hangs its exit rules on exited().
 class FieldComponent
 {

@@ -3,18 +3,31 @@
 #include "framework/FieldComponent.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace {
 
-// The field that holds a widget (the widget itself or an inner part of it), in the same window.
+// The form a widget belongs to: its window, or the MDI child or dockable form that holds it
+// inside the main window. Each form keeps its own field being edited, as each window does.
+QWidget *formOf(QWidget *widget)
+{
+    QWidget *w = widget;
+    while (!w->isWindow() && !qobject_cast<QMdiSubWindow *>(w) && !qobject_cast<QDockWidget *>(w))
+        w = w->parentWidget();
+    return w;
+}
+
+// The field that holds a widget (the widget itself or an inner part of it), in the same form.
 FieldComponent *fieldHolding(QWidget *widget)
 {
+    const QWidget *form = formOf(widget);
     for (QWidget *w = widget; w; w = w->parentWidget()) {
         if (FieldComponent *field = FieldComponent::of(w))
             return field;
-        if (w->isWindow())
+        if (w == form)
             break;
     }
     return nullptr;
@@ -32,32 +45,33 @@ public:
         });
     }
 
-    FieldComponent *activeField(const QWidget *window) const
+    FieldComponent *activeField(const QWidget *form) const
     {
-        const QPointer<QWidget> field = m_active.value(window);
+        const QPointer<QWidget> field = m_active.value(form);
         return field ? FieldComponent::of(field) : nullptr;
     }
 
-    // `now` holds the focus of its window: leave the field that was being edited there, then
-    // enter the field that holds the focus once the exit rule is over.
+    // `now` holds the focus of its window: leave the field that was being edited in its form,
+    // then enter the field that holds the focus once the exit rule is over.
     void focusArrived(QWidget *now)
     {
-        if (m_inExitRule)
+        if (m_inExitRule || !now)
             return;
-        QWidget *window = now->window();
-        FieldComponent *left = activeField(window);
+        QWidget *form = formOf(now);
+        FieldComponent *left = activeField(form);
         if (left && left != fieldHolding(now)) {
-            m_active.remove(window);
+            m_active.remove(form);
+            const QPointer<QWidget> window = now->window();
             m_inExitRule = true;
             left->leave();
             m_inExitRule = false;
-            now = window->focusWidget();
-            if (!now)
-                return;
+            if (window)
+                focusArrived(window->focusWidget()); // wherever the rule left the focus
+            return;
         }
         FieldComponent *arrived = fieldHolding(now);
-        if (arrived && arrived != activeField(window)) {
-            m_active.insert(window, arrived->widget());
+        if (arrived && arrived != activeField(form)) {
+            m_active.insert(form, arrived->widget());
             arrived->enter();
         }
     }
@@ -84,9 +98,9 @@ void track()
     tracker();
 }
 
-FieldComponent *activeField(const QWidget *window)
+FieldComponent *activeField(QWidget *widget)
 {
-    return tracker()->activeField(window);
+    return tracker()->activeField(formOf(widget));
 }
 
 bool moveTo(QWidget *target)
@@ -95,8 +109,7 @@ bool moveTo(QWidget *target)
     target->setFocus(Qt::OtherFocusReason);
     // An active window has already run the exit rule through the focus change; an inactive one
     // only recorded where its focus will be.
-    if (QWidget *focus = window->focusWidget())
-        tracker()->focusArrived(focus);
+    tracker()->focusArrived(window->focusWidget());
     return window->focusWidget() == target;
 }
 

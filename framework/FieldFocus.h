@@ -3,9 +3,10 @@
 class QWidget;
 class FieldComponent;
 
-// Enters and leaves the field components as the focus moves inside each window. A field is left
-// when another control of its own window gets the focus, and its exit rule (exited()) runs then,
-// once; a message box or another window taking the focus leaves nothing. While an exit rule runs
+// Enters and leaves the field components as the focus moves inside each form (a window, or an MDI
+// child or dockable form inside the main window). A field is left when another control of its own
+// form gets the focus, and its exit rule (exited()) runs then, once; a message box, another window
+// or another form taking the focus leaves nothing. While an exit rule runs
 // (it may show a box and give the focus back to its field) focus moves are not followed; once it
 // ends, the field that then holds the focus is entered.
 namespace FieldFocus {
@@ -13,10 +14,10 @@ namespace FieldFocus {
 // Follows the application's focus from now on (the field components call it).
 void track();
 
-// The field being edited in the window, if any.
-FieldComponent *activeField(const QWidget *window);
+// The field being edited in the form that holds the widget, if any.
+FieldComponent *activeField(QWidget *widget);
 
-// Gives `target` the focus and runs the exit rule of the field being edited in its window, also
+// Gives `target` the focus and runs the exit rule of the field being edited in its form, also
 // when the window is not the active one. True when `target` then holds its window's focus, that
 // is, when the field accepted its value (an exit rule that refuses gives the focus back to its
 // field). Accept buttons and the form's confirmation of the active field call it.

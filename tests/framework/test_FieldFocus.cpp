@@ -5,7 +5,12 @@
 #include "framework/TCheckBoxEx.h"
 #include "framework/TKWEditEx.h"
 
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -161,6 +166,44 @@ TEST_F(FieldFocusTest, EnteringByKeyOrClickSelectsTheWholeText)
     QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(5, second->height() / 2));
     EXPECT_TRUE(second->hasFocus());
     EXPECT_EQ(second->selectedText(), QStringLiteral("Empresa SL"));
+}
+
+TEST(FieldFocusForms, EachFormOfTheMainWindowKeepsItsOwnFieldBeingEdited)
+{
+    // Two application forms side by side in the main window, and the docked error list.
+    QMainWindow window;
+    auto *area = new QMdiArea;
+    window.setCentralWidget(area);
+    TKWEditEx *fields[2] = {};
+    for (TKWEditEx *&field : fields) {
+        auto *form = new QWidget;
+        auto *layout = new QVBoxLayout(form);
+        field = new TKWEditEx;
+        layout->addWidget(field);
+        layout->addWidget(new TKWEditEx);
+        area->addSubWindow(form)->show();
+    }
+    auto *errors = new QDockWidget;
+    auto *grid = new QTableWidget(1, 1);
+    errors->setWidget(grid);
+    window.addDockWidget(Qt::BottomDockWidgetArea, errors);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy exits(fields[0], &TKWEditEx::exited);
+    QSignalSpy entries(fields[0], &TKWEditEx::entered);
+
+    fields[0]->setFocus();
+    fields[1]->setFocus();
+    grid->setFocus();
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_EQ(FieldFocus::activeField(fields[0]), fields[0]);
+    EXPECT_EQ(FieldFocus::activeField(fields[1]), fields[1]);
+
+    fields[0]->setFocus();
+    EXPECT_EQ(entries.count(), 1);
+    QTest::keyClick(fields[0], Qt::Key_Tab); // on to the next field of the same form
+    EXPECT_EQ(exits.count(), 1);
 }
 
 struct AmountRow
