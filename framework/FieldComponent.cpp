@@ -2,9 +2,11 @@
 
 #include "framework/FieldFocus.h"
 
-FieldComponent::FieldComponent(QWidget *widget)
+FieldComponent::FieldComponent(QWidget *widget, std::initializer_list<QPalette::ColorRole> roles)
     : m_widget(widget)
+    , m_backgroundRoles(roles)
 {
+    SetColor(m_color);
     FieldFocus::track();
 }
 
@@ -13,7 +15,10 @@ FieldComponent::~FieldComponent() = default;
 void FieldComponent::SetColor(int color)
 {
     m_color = color;
-    paintBackground(TColor::toQColor(color));
+    QPalette colors = m_widget->palette();
+    for (const QPalette::ColorRole role : m_backgroundRoles)
+        colors.setColor(role, TColor::toQColor(color));
+    m_widget->setPalette(colors);
 }
 
 void FieldComponent::enter()

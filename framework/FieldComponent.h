@@ -2,6 +2,8 @@
 
 #include "framework/TColor.h"
 
+#include <QList>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -43,9 +45,8 @@ public:
     void leave();
 
 protected:
-    explicit FieldComponent(QWidget *widget);
-
-    virtual void paintBackground(const QColor &color) = 0;
+    // `roles`: the palette roles that show the field's background in this kind of widget.
+    FieldComponent(QWidget *widget, std::initializer_list<QPalette::ColorRole> roles);
     // Emit the component's entered() and exited().
     virtual void fireEnter() = 0;
     virtual void fireExit() = 0;
@@ -56,6 +57,7 @@ protected:
 
 private:
     QWidget *m_widget;
+    QList<QPalette::ColorRole> m_backgroundRoles;
     int m_color = TColor::Cream;
     int m_colorAtEntry = TColor::Cream;
     int m_colorEdit = TColor::Lavender;

@@ -7,7 +7,8 @@
 
 class QKeyEvent;
 
-// What the field components let the user type or paste; widget-free so the rules read on their own.
+// What the field components let the user type or paste, apart from the widgets so the rules read on
+// their own.
 namespace FieldInput {
 Q_NAMESPACE
 

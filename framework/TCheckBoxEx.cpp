@@ -4,10 +4,9 @@
 
 TCheckBoxEx::TCheckBoxEx(QWidget *parent)
     : QCheckBox(parent)
-    , FieldComponent(this)
+    , FieldComponent(this, {QPalette::Button}) // the role a button fills its background with
 {
     setAutoFillBackground(true);
-    SetColor(TColor::Cream);
 }
 
 TCheckBoxEx::~TCheckBoxEx() = default;
@@ -28,10 +27,3 @@ void TCheckBoxEx::SetGrupo(TGrupoEx *group)
         group->addMember(this);
 }
 
-void TCheckBoxEx::paintBackground(const QColor &color)
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    colors.setColor(QPalette::Base, color);
-    setPalette(colors);
-}

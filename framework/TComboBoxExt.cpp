@@ -2,16 +2,7 @@
 
 TComboBoxExt::TComboBoxExt(QWidget *parent)
     : QComboBox(parent)
-    , RequiredField(this)
+    , RequiredField(this, {QPalette::Base, QPalette::Button}) // list face, editable text
 {
-    SetColor(TColor::Cream);
 }
 
-void TComboBoxExt::paintBackground(const QColor &color)
-{
-    // A list-only combo draws its face as a button, an editable one its text as a base.
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
-    colors.setColor(QPalette::Button, color);
-    setPalette(colors);
-}

@@ -27,7 +27,6 @@ signals:
     void exited();
 
 protected:
-    void paintBackground(const QColor &color) override;
     void fireEnter() override { emit entered(); }
     void fireExit() override { emit exited(); }
 };

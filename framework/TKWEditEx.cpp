@@ -7,13 +7,12 @@
 
 TKWEditEx::TKWEditEx(QWidget *parent)
     : TKWEdit(parent)
-    , RequiredField(this)
+    , RequiredField(this, {QPalette::Base})
 {
     QFont courier(QStringLiteral("Courier New"), 8);
     courier.setStyleHint(QFont::TypeWriter);
     setFont(courier);
     resize(width(), 14);
-    SetColor(TColor::Cream);
     connect(this, &QLineEdit::textChanged, this, &TKWEditEx::textWasChanged);
 }
 
@@ -32,12 +31,6 @@ void TKWEditEx::SetTextDisabled(int color)
     update();
 }
 
-void TKWEditEx::paintBackground(const QColor &color)
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
-    setPalette(colors);
-}
 
 void TKWEditEx::beforeEnter()
 {

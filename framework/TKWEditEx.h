@@ -52,7 +52,6 @@ signals:
 
 protected:
     FieldInput::TypingRules typingRules() const override;
-    void paintBackground(const QColor &color) override;
     void fireEnter() override { emit entered(); }
     void fireExit() override { emit exited(); }
     void beforeEnter() override;

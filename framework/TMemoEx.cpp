@@ -7,18 +7,11 @@
 
 TMemoEx::TMemoEx(QWidget *parent)
     : QPlainTextEdit(parent)
-    , RequiredField(this)
+    , RequiredField(this, {QPalette::Base})
 {
     setTabChangesFocus(true);
-    SetColor(TColor::Cream);
 }
 
-void TMemoEx::paintBackground(const QColor &color)
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
-    setPalette(colors);
-}
 
 bool TMemoEx::typeText(const QString &typed)
 {

@@ -38,7 +38,6 @@ signals:
     void exited();
 
 protected:
-    void paintBackground(const QColor &color) override;
     void fireEnter() override { emit entered(); }
     void fireExit() override { emit exited(); }
 

@@ -153,7 +153,7 @@ TEST_F(FieldFocusTest, LeavingRestoresTheColourTheFieldHadWhenEntered)
     EXPECT_EQ(second->Color(), TColor::Cream);
     box->setFocus();
     EXPECT_EQ(box->Color(), TColor::Lavender);
-    EXPECT_EQ(box->palette().color(QPalette::Window), TColor::toQColor(TColor::Lavender));
+    EXPECT_EQ(box->palette().color(box->backgroundRole()), TColor::toQColor(TColor::Lavender));
 }
 
 TEST_F(FieldFocusTest, EnteringByKeyOrClickSelectsTheWholeText)
