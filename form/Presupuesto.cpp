@@ -1,0 +1,137 @@
+#include "form/Presupuesto.h"
+
+#include "core/Amount.h"
+#include "core/Numeros.h"
+
+#include <optional>
+
+namespace Presupuesto {
+
+namespace {
+
+QStringList numbered(const QString &prefix, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+// A ",00" tail is dropped before reading, as the form reads a field being edited.
+Amount::Cents cents(const QString &text)
+{
+    return Amount::tryParse(NormalizarImporte(text)).value_or(0);
+}
+
+bool isZeroAmount(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0,00");
+}
+
+std::vector<Regla> buildRules()
+{
+    using enum Calculo;
+    return {
+        // Cost tables into the budget lines.
+        {"inv1", Copia, {"dam_total"}},
+        {"inv2", Copia, {"dai_total"}},
+        {"pre1", Suma, {"inv1", "inv2"}},
+        {"da1", CopiaOCero, {"costsalarial1"}},
+        {"da2", CopiaOCero, {"costsalarial2"}},
+        {"pre2", Suma, {"da1", "da2"}},
+        {"pre3", Copia, {"daud_total"}},
+        {"rd1", Copia, {"Imp5_2"}},
+        {"rd2", Copia, {"Imp1"}},
+        {"rd3", Copia, {"deq_total"}},
+        {"rd4", Copia, {"dalt_total"}},
+        {"rd5", Copia, {"dest_total"}},
+        // Feasibility studies (rd5) are shown but not part of the subsidisable R+D costs.
+        {"pre4", Suma, numbered("rd", 4)},
+        {"totcostsub", Suma, numbered("pre", 4)},
+        {"solinvpre", Copia, {"totcostsub"}},
+        // Financing plan; fprivat7 and quantitatf3 are informative and stay out of the totals.
+        {"quantitatf1", SumaBloque, numbered("fpropi", 3)},
+        {"quantitatf2", SumaBloque, numbered("fprivat", 6)},
+        {"quantitattotal", Suma, {"quantitatf1", "quantitatf2"}},
+        {"percentatgef1", Percentatge, {"quantitatf1", "quantitattotal"}},
+        {"percentatgef2", Percentatge, {"quantitatf2", "quantitattotal"}},
+        // Jobs.
+        {"total_llocstreball", Diferencia, {"lloctreballinici", "lloctreballfin"}},
+    };
+}
+
+} // namespace
+
+const std::vector<Regla> &Reglas()
+{
+    static const std::vector<Regla> rules = buildRules();
+    return rules;
+}
+
+QString Calcular(Calculo calculo, const QStringList &textos)
+{
+    const auto source = [&](int i) { return i < textos.size() ? textos[i] : QString(); };
+    switch (calculo) {
+    case Calculo::Copia:
+        return source(0);
+    case Calculo::CopiaOCero:
+        return source(0).isEmpty() ? QStringLiteral("0,00") : source(0);
+    case Calculo::Suma:
+    case Calculo::SumaBloque: {
+        Amount::Cents sum = 0;
+        bool anyText = false;
+        for (const QString &text : textos) {
+            anyText = anyText || !text.isEmpty();
+            sum += cents(text);
+        }
+        if (calculo == Calculo::SumaBloque && !anyText)
+            return QString();
+        return Amount::format(sum);
+    }
+    case Calculo::Percentatge: {
+        const Amount::Cents total = cents(source(1));
+        if (total == 0 || isZeroAmount(source(0)))
+            return QString();
+        return Amount::format(Amount::percentOf(cents(source(0)), total));
+    }
+    case Calculo::Diferencia:
+        return Amount::format(cents(source(1)) - cents(source(0)));
+    }
+    return QString();
+}
+
+void Propagar(Campos &campos, const QString &campo)
+{
+    for (const Regla &rule : Reglas()) {
+        if (!rule.fuentes.contains(campo))
+            continue;
+        QStringList texts;
+        for (const QString &name : rule.fuentes)
+            texts << campos.value(name);
+        const QString value = Calcular(rule.calculo, texts);
+        // As a field's change event, the next step runs only when the text really changed.
+        if (campos.value(rule.destino) == value)
+            continue;
+        campos.insert(rule.destino, value);
+        Propagar(campos, rule.destino);
+    }
+}
+
+bool DesafavoritsInsuficients(const QString &other, const QString &disadvantaged)
+{
+    if (isZeroAmount(disadvantaged))
+        return false;
+    return cents(disadvantaged) < cents(other);
+}
+
+CostSalarial EstatCostSalarial(const QString &llocs, const QString &tipusProjecte)
+{
+    // The stored project type keeps the trailing blank of its list line.
+    const QString type = tipusProjecte.trimmed();
+    if (type == u"Projectes estratègics"
+        || type == u"Projectes estratègics Indústria 4.0")
+        return CostSalarial::SenseCanvi;
+    return isZeroAmount(llocs) ? CostSalarial::NoPermes : CostSalarial::Permes;
+}
+
+} // namespace Presupuesto
