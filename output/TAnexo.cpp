@@ -1,5 +1,6 @@
 #include "output/TAnexo.h"
 
+#include "core/Textos.h"
 #include "output/VexdocXml.h"
 
 namespace {
@@ -37,12 +38,12 @@ QString TAnexo::anexoXML() const
 {
     const QString &crlf = VexdocXml::kCrLf;
     QString xml = kTab + QStringLiteral("<attachment>") + crlf;
-    xml += kTab + kTab + QStringLiteral("<name>") + m_name.toHtmlEscaped() + QStringLiteral("</name>") + crlf;
+    xml += kTab + kTab + QStringLiteral("<name>") + EscaparXML(m_name) + QStringLiteral("</name>") + crlf;
     if (m_format == B64)
         xml += kTab + kTab + QStringLiteral("<format>B64</format>") + crlf;
     else if (m_format == ZLIB_B64)
         xml += kTab + kTab + QStringLiteral("<format>ZLIB_B64</format>") + crlf;
-    xml += kTab + kTab + QStringLiteral("<data>") + m_data.toHtmlEscaped() + QStringLiteral("</data>") + crlf;
+    xml += kTab + kTab + QStringLiteral("<data>") + EscaparXML(m_data) + QStringLiteral("</data>") + crlf;
     xml += kTab + QStringLiteral("</attachment>") + crlf;
     return xml;
 }

@@ -1,0 +1,192 @@
+import com.lowagie.text.Image;
+import com.lowagie.text.pdf.BaseFont;
+import java.io.ByteArrayOutputStream;
+import java.io.File;
+import java.util.ArrayList;
+import java.util.Base64;
+import java.util.HashMap;
+import java.util.LinkedHashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+import kestro.conversores.comun.Fitxers;
+import kestro.conversores.comun.Xml;
+import org.w3c.dom.Document;
+import org.w3c.dom.Element;
+import org.w3c.dom.Node;
+import org.xhtmlrenderer.pdf.ITextFSImage;
+import org.xhtmlrenderer.pdf.ITextOutputDevice;
+import org.xhtmlrenderer.pdf.ITextRenderer;
+import org.xhtmlrenderer.pdf.ITextUserAgent;
+import org.xhtmlrenderer.resource.ImageResource;
+
+/**
+ * Page converter: Vitrex <exchange file> <fonts folder>.
+ *
+ * Reads the page files listed under workPaths/inFiles of the exchange file and renders each one to
+ * a PDF beside it (same name, ".pdf" for ".xml"). A page file holds one `vexpag` element whose
+ * `html` child carries the page as XHTML text, and whose `recursos/recurso` children carry the
+ * pictures the page names in its img elements (`name`, and `content` in base64). The answer goes into
+ * `response` of the exchange file: state "0"; state "1" with code "0" and a notice when a picture
+ * could not be used; state "2" with code "1" and the reason when a page could not be converted.
+ */
+public final class Vitrex {
+    private Vitrex() {}
+
+    public static void main(String[] args) {
+        if (args.length < 1) {
+            System.err.println("Us: Vitrex <fitxer de comunicacio> [carpeta de fonts]");
+            System.exit(2);
+        }
+        File exchange = new File(args[0]);
+        Document document;
+        try {
+            document = Xml.read(exchange);
+        } catch (Exception e) {
+            System.err.println("No es pot llegir " + exchange + ": " + Fitxers.describe(e));
+            System.exit(1);
+            return;
+        }
+        List<String> fonts = args.length > 1 ? fontFiles(new File(args[1])) : new ArrayList<>();
+        Set<String> notices = new LinkedHashSet<>();
+        String state = "0";
+        String code = "";
+        String description = "";
+        File current = null;
+        try {
+            // One renderer for every page: the fonts are read once.
+            ITextRenderer renderer = new ITextRenderer();
+            for (String font : fonts) {
+                try {
+                    renderer.getFontResolver().addFont(font, BaseFont.IDENTITY_H, BaseFont.EMBEDDED);
+                } catch (Exception unusable) {
+                    // A font the PDF library cannot read is simply not offered.
+                }
+            }
+            PageResources resources = new PageResources(renderer.getOutputDevice(), notices);
+            resources.setSharedContext(renderer.getSharedContext());
+            renderer.getSharedContext().setUserAgentCallback(resources);
+            for (File page : pageFiles(document)) {
+                current = page;
+                convert(renderer, resources, page);
+            }
+            if (!notices.isEmpty()) {
+                state = "1";
+                code = "0";
+                description = String.join("\n", notices);
+            }
+        } catch (Throwable e) {
+            state = "2";
+            code = "1";
+            description = "No s'ha pogut convertir la pàgina " + (current == null ? "" : current.getName()) + ": "
+                        + Fitxers.describe(e);
+        }
+        try {
+            writeResponse(document, exchange, state, code, description);
+        } catch (Exception e) {
+            System.err.println("No es pot escriure " + exchange + ": " + Fitxers.describe(e));
+            System.exit(1);
+        }
+    }
+
+    private static List<File> pageFiles(Document document) {
+        List<File> files = new ArrayList<>();
+        Element inFiles = Xml.child(Xml.child(document.getDocumentElement(), "workPaths"), "inFiles");
+        if (inFiles == null)
+            return files;
+        for (Node n = inFiles.getFirstChild(); n != null; n = n.getNextSibling()) {
+            if (n.getNodeType() == Node.ELEMENT_NODE && n.getNodeName().equals("inFile"))
+                files.add(new File(n.getTextContent().trim()));
+        }
+        return files;
+    }
+
+    private static void convert(ITextRenderer renderer, PageResources resources, File pageFile) throws Exception {
+        Element page = Xml.read(pageFile).getDocumentElement();
+        if (!page.getNodeName().equals("vexpag"))
+            throw new IllegalArgumentException("el document no és una pàgina");
+        Element html = Xml.child(page, "html");
+        if (html == null)
+            throw new IllegalArgumentException("la pàgina no té contingut HTML");
+        Document xhtml = Xml.read(html.getTextContent().trim());
+        resources.usePictures(pictures(page));
+        renderer.setDocument(xhtml, pageFile.getAbsoluteFile().getParentFile().toURI().toString());
+        renderer.layout();
+
+        String name = pageFile.getName();
+        File pdf = new File(pageFile.getParentFile(), (name.endsWith(".xml") ? name.substring(0, name.length() - 4) : name) + ".pdf");
+        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+        renderer.createPDF(bytes);
+        Fitxers.writeAtomically(pdf, bytes.toByteArray());
+    }
+
+    private static Map<String, String> pictures(Element page) {
+        Map<String, String> pictures = new HashMap<>();
+        Element list = Xml.child(page, "recursos");
+        if (list == null)
+            return pictures;
+        for (Node n = list.getFirstChild(); n != null; n = n.getNextSibling()) {
+            if (n.getNodeType() == Node.ELEMENT_NODE && n.getNodeName().equals("recurso"))
+                pictures.put(Xml.text(Xml.child(n, "name")).trim(), Xml.text(Xml.child(n, "content")));
+        }
+        return pictures;
+    }
+
+    /** The TrueType fonts of the folder and its sub-folders, so pages may name them by family. */
+    private static List<String> fontFiles(File folder) {
+        List<String> found = new ArrayList<>();
+        File[] entries = folder.listFiles();
+        if (entries == null)
+            return found;
+        for (File entry : entries) {
+            if (entry.isDirectory())
+                found.addAll(fontFiles(entry));
+            else if (entry.getName().toLowerCase().endsWith(".ttf"))
+                found.add(entry.getPath());
+        }
+        return found;
+    }
+
+    private static void writeResponse(Document document, File exchange, String state, String code, String description)
+            throws Exception {
+        Element response = Xml.ensureChild(document.getDocumentElement(), "response");
+        Xml.ensureChild(response, "state").setTextContent(state);
+        Element error = Xml.ensureChild(response, "error");
+        Xml.ensureChild(error, "code").setTextContent(code);
+        Xml.ensureChild(error, "description").setTextContent(description);
+        Xml.write(document, exchange);
+    }
+
+    /** Pictures come only from the page's own resources; nothing is fetched from elsewhere. */
+    private static final class PageResources extends ITextUserAgent {
+        private Map<String, String> pictures = new HashMap<>();
+        private final Set<String> notices;
+
+        PageResources(ITextOutputDevice device, Set<String> notices) {
+            super(device);
+            this.notices = notices;
+        }
+
+        void usePictures(Map<String, String> pagePictures) {
+            pictures = pagePictures;
+        }
+
+        @Override
+        public ImageResource getImageResource(String uri) {
+            String content = pictures.get(uri);
+            if (content != null) {
+                try {
+                    Image image = Image.getInstance(Base64.getMimeDecoder().decode(content.trim()));
+                    float scale = getSharedContext().getDotsPerPixel();
+                    image.scaleAbsolute(image.getPlainWidth() * scale, image.getPlainHeight() * scale);
+                    return new ImageResource(new ITextFSImage(image));
+                } catch (Exception e) {
+                    notices.add("La imatge " + uri + " no s'ha pogut incloure al document.");
+                }
+            } else {
+                notices.add("La imatge " + uri + " no és a la pàgina.");
+            }
+            return new ImageResource(null);
+        }
+    }
+}
