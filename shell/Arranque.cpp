@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/Passphrase.h"
 #include "framework/Prompt.h"
+#include "framework/TGraphicHintWindow.h"
 #include "shell/ListadosInicio.h"
 #include "shell/TFPrincipal.h"
 
@@ -15,5 +16,7 @@ std::unique_ptr<TFPrincipal> Arrancar()
         Prompt::error(nullptr, error.message());
         return nullptr;
     }
+    static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);
+    Q_UNUSED(hintsInstalled);
     return std::make_unique<TFPrincipal>();
 }

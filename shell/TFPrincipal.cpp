@@ -3,20 +3,22 @@
 #include "core/AppError.h"
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
+#include "framework/TAceptStatusBar.h"
+#include "framework/TDockPanel.h"
+#include "framework/TFErrores.h"
 #include "shell/IconosAccion.h"
+#include "shell/TFAjudaWeb.h"
+#include "shell/TFQuant.h"
 #include "shell/WebAgencia.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -53,27 +55,20 @@ struct MenuDef
 TFPrincipal::TFPrincipal(QWidget *parent)
     : QMainWindow(parent)
     , m_mdiArea(new QMdiArea)
-    , m_dockPanel(new QWidget)
+    , m_dockPanel(new TDockPanel(this, Qt::BottomDockWidgetArea))
 {
     setWindowTitle(QStringLiteral("TAVEX 2019"));
     resize(1069, 862);
-
-    // The bottom dock panel sits under the application windows and takes no room while empty.
+    setCentralWidget(m_mdiArea);
+    // The status bar of a main window always lies below its dock panels: nothing to re-place
+    // after the dock handler's relayouts.
     m_dockPanel->setObjectName(QStringLiteral("DockPanel3"));
-    m_dockPanel->setFixedHeight(0);
-    auto *central = new QWidget;
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_mdiArea, 1);
-    layout->addWidget(m_dockPanel);
-    setCentralWidget(central);
 
     crearAcciones();
     crearMenus();
     crearBarrasHerramientas();
+    crearVentanaErrores();
     crearBarraEstado();
-
     SetIdioma(1);
 
     // Application windows come and go through the MDI area; the window actions follow them.
@@ -106,10 +101,17 @@ void TFPrincipal::crearAcciones()
         {"Editar", "&Editar", IconoAccion(QStringLiteral("accessories-text-editor")), {}, {}},
         {"Imprimir", "Generar Sol·licitud", IconoAccion(QStringLiteral("document-print")), {}, {}},
         {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, {}},
-        {"Funcajuda", "&Funcionamet de l'aplicació", IconoAccion(QStringLiteral("help-contents")), {}, {}},
+        {"Funcajuda", "&Funcionamet de l'aplicació", IconoAccion(QStringLiteral("help-contents")), {}, [this] {
+             TFAjudaWeb ayuda(this);
+             ayuda.CargarAyudaWeb(1);
+             Prompt::exec(&ayuda);
+         }},
         {"Web", "Web d'ORDAX", IconoAccion(QStringLiteral("applications-internet")), {}, [this] { abrirWeb(); }},
         {"ConfigCentral", "Confi&guració", IconoAccion(QStringLiteral("preferences-system")), QKeySequence(Qt::CTRL | Qt::Key_G), {}},
-        {"Acercade", "&Quant a l'aplicació ...", IconoAccion(QStringLiteral("help-about")), {}, {}},
+        {"Acercade", "&Quant a l'aplicació ...", IconoAccion(QStringLiteral("help-about")), {}, [this] {
+             TFQuant quant(this);
+             Prompt::exec(&quant);
+         }},
         {"Action3", "Configurar &Impressió", IconoAccion(QStringLiteral("document-page-setup")), QKeySequence(Qt::CTRL | Qt::Key_I), {}},
         {"WindowCascade1", "&Trencada", IconoVentanas(DisposicionVentanas::Cascada), {}, [this] { m_mdiArea->cascadeSubWindows(); }},
         {"WindowTileHorizontal1", "&Mosaic horitzontal", IconoVentanas(DisposicionVentanas::MosaicoHorizontal), {}, tile(Qt::Horizontal)},
@@ -174,18 +176,21 @@ void TFPrincipal::crearBarrasHerramientas()
 
 void TFPrincipal::crearBarraEstado()
 {
-    m_barra = new QStatusBar;
+    m_barra = new TAceptStatusBar;
     m_barra->setObjectName(QStringLiteral("barra"));
-    const QString texts[] = {QStringLiteral("TAVEX 2019"), QStringLiteral("Versió: ") + GetVersion(), QString()};
-    const int widths[] = {100, 100, 50};
-    for (int i = 0; i < 3; ++i) {
-        auto *panel = new QLabel(texts[i]);
-        panel->setObjectName(QStringLiteral("barraPanel%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(widths[i]);
-        m_barra->addWidget(panel);
-    }
+    m_barra->setPanels({100, 100, 50});
+    m_barra->setPanelText(0, QStringLiteral("TAVEX 2019"));
+    m_barra->setPanelText(1, QStringLiteral("Versió: ") + GetVersion());
     setStatusBar(m_barra);
+}
+
+void TFPrincipal::crearVentanaErrores()
+{
+    // It waits hidden and floating until a validation docks it into the bottom panel.
+    m_ventanaErrores = new TFErrores(this);
+    m_ventanaErrores->setObjectName(QStringLiteral("VentanaErrores"));
+    m_ventanaErrores->setFloating(true);
+    m_ventanaErrores->hide();
 }
 
 void TFPrincipal::editarEnFoco(const char *operation)

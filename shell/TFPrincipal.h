@@ -5,9 +5,10 @@
 #include <QMainWindow>
 
 class QAction;
-class QLabel;
 class QMdiArea;
-class QStatusBar;
+class TAceptStatusBar;
+class TDockPanel;
+class TFErrores;
 
 // The MDI parent window: holds every open application form as a child window, offers every user
 // action through its menus and tool bars, and shows the error list in its bottom dock panel.
@@ -21,7 +22,10 @@ public:
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
     // The bottom dock panel; collapsed while it holds no visible form.
-    QWidget *dockPanel() const { return m_dockPanel; }
+    TDockPanel *DockPanel3() const { return m_dockPanel; }
+    // The one error list of the run: hidden and floating until a validation docks it.
+    TFErrores *VentanaErrores() const { return m_ventanaErrores; }
+    TAceptStatusBar *barra() const { return m_barra; }
 
     // The action of that name ("Editar", "Borrador", "Action3", ...).
     QAction *accion(const QString &name) const;
@@ -46,6 +50,7 @@ private:
     void crearMenus();
     void crearBarrasHerramientas();
     void crearBarraEstado();
+    void crearVentanaErrores();
 
     // Each action works on the focused edit control, when it has that operation.
     void editarEnFoco(const char *operation);
@@ -55,8 +60,9 @@ private:
     bool quedanSolicitudesAbiertas() const;
 
     QMdiArea *m_mdiArea;
-    QWidget *m_dockPanel;
-    QStatusBar *m_barra = nullptr;
+    TDockPanel *m_dockPanel;
+    TFErrores *m_ventanaErrores = nullptr;
+    TAceptStatusBar *m_barra = nullptr;
     int m_idioma = 0;
     bool m_cierreCancelado = false;
 };

@@ -1,5 +1,10 @@
 #include "fakes/ScriptedPrompt.h"
+#include "framework/TAceptStatusBar.h"
+#include "framework/TDockPanel.h"
+#include "framework/TFErrores.h"
+#include "shell/TFAjudaWeb.h"
 #include "shell/TFPrincipal.h"
+#include "shell/TFQuant.h"
 #include "TempProgramFolder.h"
 
 #include <QAction>
@@ -13,7 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -131,11 +136,56 @@ TEST(TFPrincipal, CaptionShortcutsAndStatusBar)
         EXPECT_EQ(main.accion(name)->shortcut(), QKeySequence(keys)) << name.toStdString();
     EXPECT_EQ(main.accion(QStringLiteral("Action3"))->text(), QStringLiteral("Configurar &Impressió"));
 
-    QStringList panels;
-    for (const QLabel *panel : main.statusBar()->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^barraPanel"))))
-        panels.append(panel->text());
-    EXPECT_EQ(panels, (QStringList{QStringLiteral("TAVEX 2019"), QStringLiteral("Versió: 1.1"), QString()}));
+    ASSERT_EQ(main.barra()->panelCount(), 3);
+    EXPECT_EQ(main.barra()->panelText(0), QStringLiteral("TAVEX 2019"));
+    EXPECT_EQ(main.barra()->panelText(1), QStringLiteral("Versió: 1.1"));
+    EXPECT_EQ(main.barra()->panelText(2), QString());
 }
+
+TEST(TFPrincipal, ErrorListWaitsHiddenAndTheBottomPanelTakesNoRoom)
+{
+    TFPrincipal main;
+    main.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.VentanaErrores()->IsShowing());
+    EXPECT_TRUE(main.VentanaErrores()->isFloating());
+    EXPECT_EQ(main.DockPanel3()->size(), 0);
+    EXPECT_EQ(main.DockPanel3()->area(), Qt::BottomDockWidgetArea);
+}
+
+struct DialogCase
+{
+    const char *action;
+    std::function<bool(QDialog *)> isExpected;
+};
+
+class DialogCases : public testing::TestWithParam<DialogCase>
+{
+};
+
+TEST_P(DialogCases, ActionShowsItsDialogModally)
+{
+    ScriptedPrompt prompt;
+    bool expected = false;
+    prompt.dialogs.push_back([&](QDialog *dialog) {
+        expected = GetParam().isExpected(dialog);
+        return int(QDialog::Accepted);
+    });
+    TFPrincipal main;
+    main.accion(QString::fromLatin1(GetParam().action))->trigger();
+    EXPECT_TRUE(prompt.dialogs.empty());
+    EXPECT_TRUE(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Help, DialogCases,
+    testing::Values(DialogCase{"Acercade", [](QDialog *dialog) { return qobject_cast<TFQuant *>(dialog) != nullptr; }},
+                    DialogCase{"Funcajuda",
+                               [](QDialog *dialog) {
+                                   auto *help = qobject_cast<TFAjudaWeb *>(dialog);
+                                   return help && help->navegador()->source().toLocalFile().endsWith(QStringLiteral("Ajuda/Ayuda.htm"));
+                               }}),
+    [](const testing::TestParamInfo<DialogCase> &info) { return info.param.action; });
 
 TEST(TFPrincipal, ProgramConstants)
 {
