@@ -23,22 +23,12 @@ void TCanal::irA(qint64 desplazamiento)
     m_posicion = desplazamiento;
 }
 
-void TCanal::irDesdeFinal(qint64 desplazamiento)
-{
-    irA(tamano() + desplazamiento);
-}
-
 char TCanal::leerByte()
 {
     if (m_posicion >= tamano())
         throw TEEof(QStringLiteral("Fin de fichero alcanzado."), m_posicion);
     gastar(1);
     return m_datos.at(m_posicion++);
-}
-
-char TCanal::leerSiguiente()
-{
-    return TCanal::leerByte();
 }
 
 QByteArray TCanal::leerCadena()

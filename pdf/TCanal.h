@@ -15,11 +15,8 @@ public:
 
     // Moves to an offset from the start; an offset outside the input ends the input.
     virtual void irA(qint64 desplazamiento);
-    // Moves to an offset from the end (negative offsets lie before the end).
-    virtual void irDesdeFinal(qint64 desplazamiento);
     virtual qint64 posicion() const { return m_posicion; }
     virtual char leerByte();
-    virtual char leerSiguiente();
     // The rest of a literal string whose "(" was just read, up to and including its ")".
     virtual QByteArray leerCadena();
     // The next n bytes.

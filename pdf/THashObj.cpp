@@ -11,12 +11,6 @@ TObjetoPDF *THashObj::buscar(const QByteArray &texto) const
     return m_mapa.value(texto, nullptr);
 }
 
-void THashObj::reservar(qsizetype n)
-{
-    if (n > m_mapa.capacity())
-        m_mapa.reserve(n);
-}
-
 void THashObj::vaciar()
 {
     m_mapa.clear();

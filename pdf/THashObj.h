@@ -12,7 +12,6 @@ class THashObj
 public:
     void agregar(const QByteArray &texto, TObjetoPDF *objeto);
     TObjetoPDF *buscar(const QByteArray &texto) const;
-    void reservar(qsizetype n);
     void vaciar();
 
 private:

@@ -14,6 +14,7 @@ TAVEX_PACKAGES=(
   qpdf poppler-utils xvfb xauth fonts-dejavu-core python3
   default-jdk-headless libcore-renderer-java libitext-java
   adwaita-icon-theme
+  clang libclang-rt-14-dev
 )
 
 tavex_install_packages() {
