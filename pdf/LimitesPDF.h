@@ -15,7 +15,7 @@ constexpr qint64 kMaxBytesEntrada = 256LL * 1024 * 1024;
 constexpr qint64 kFactorLectura = 4;
 constexpr qint64 kLecturaExtra = 1024 * 1024;
 
-// Direct and indirect objects the parser may build for one file.
+// Objects the parser may build for one file: cross-reference entries and every direct object.
 constexpr qint64 kMaxObjetos = 2'000'000;
 
 // Nesting of arrays and dictionaries inside one object.

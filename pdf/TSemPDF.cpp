@@ -154,8 +154,9 @@ void TSemPDF::leerSecciones()
             avanzar();
             if (m_token.tipo != TToken::TipoEntrada)
                 m_lexico.fallo(QStringLiteral("Se esperaba un \"tipo de referencia a objeto\"."));
-            m_tabla->agregar(std::make_unique<TReferencia>(desplazamiento, qint32(primero + i), qint32(generacion),
-                                                           m_token.texto.at(0)));
+            if (m_tabla->agregar(std::make_unique<TReferencia>(desplazamiento, qint32(primero + i),
+                                                               qint32(generacion), m_token.texto.at(0))))
+                contarObjeto();
         }
     }
 }

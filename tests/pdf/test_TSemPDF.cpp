@@ -229,3 +229,16 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TSemPDFHostil, testing::Values(
     });
 
 } // namespace
+
+namespace {
+
+TEST(TSemPDF, AFileOfCountlessTinyObjectsStopsAtTheObjectLimit)
+{
+    // Each "[]" costs two input bytes and far more memory as an object.
+    QByteArray muchos = "[";
+    muchos += QByteArray("[]").repeated(2'000'001);
+    muchos += "]";
+    EXPECT_TRUE(fallo(unaPagina(QByteArray(), {muchos})).endsWith(QStringLiteral("El PDF tiene demasiados objetos.")));
+}
+
+} // namespace
