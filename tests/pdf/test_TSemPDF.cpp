@@ -118,7 +118,9 @@ TEST(TSemPDF, IncrementalUpdateNewerEntriesWinAndOlderOnesStay)
     const qsizetype nuevo = pdf.size();
     pdf += "3 0 obj\n(nuevo)\nendobj\n";
     const qsizetype xref = pdf.size();
-    pdf += "xref\n0 1\n0000000000 65535 f \n3 1\n" + QByteArray::number(nuevo).rightJustified(10, '0') + " 00000 n \n";
+    // The update also frees object 4: a free entry never hides the older entry in use.
+    pdf += "xref\n0 1\n0000000000 65535 f \n3 2\n" + QByteArray::number(nuevo).rightJustified(10, '0')
+           + " 00000 n \n0000000000 00001 f \n";
     pdf += "trailer\n<< /Size 5 /Root 1 0 R /Prev " + viejaXref + " /Nueva 1 >>\nstartxref\n" + QByteArray::number(xref)
            + "\n%%EOF\n";
 
