@@ -1,5 +1,6 @@
 #include "form/dialogs/OperacionesGrids.h"
 
+#include "core/Amount.h"
 #include "core/TextWrap.h"
 #include "framework/TablaGrid.h"
 
@@ -106,6 +107,33 @@ void BorrarFilasPorClave(TablaGrid &grid, const QString &key)
         if (grid.Clave(r) == key)
             BorrarFila(grid, r);
     }
+}
+
+QStringList LeerFila(const TablaGrid &grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c <= grid.ColCount(); ++c)
+        cells << grid.Cell(c, row);
+    return cells;
+}
+
+QStringList LeerColumna(const TablaGrid &grid, int column)
+{
+    QStringList cells;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        cells << grid.Cell(column, r);
+    return cells;
+}
+
+QString SumarColumna(const TablaGrid &grid, int column)
+{
+    Amount::Cents total = 0;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        const QString cell = grid.Cell(column, r);
+        if (!cell.isEmpty())
+            total += Amount::parse(cell);
+    }
+    return Amount::format(total);
 }
 
 void VaciarGrid(TablaGrid &grid)

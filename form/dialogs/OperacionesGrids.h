@@ -30,6 +30,15 @@ void BorrarFila(TablaGrid &grid, int row);
 // Deletes every row whose key equals `key` exactly. An empty key names no row.
 void BorrarFilasPorClave(TablaGrid &grid, const QString &key);
 
+// The cells of a data row, its key last.
+QStringList LeerFila(const TablaGrid &grid, int row);
+// One column (ColCount() for the keys) over the data rows.
+QStringList LeerColumna(const TablaGrid &grid, int column);
+
+// Sum of an amount column over the data rows as an amount text ("1.002,75"), added in whole
+// cents; empty cells count as nothing. A cell that is no amount raises the number error "1001".
+QString SumarColumna(const TablaGrid &grid, int column);
+
 // Back to the empty table: one data row, every cell and key empty.
 void VaciarGrid(TablaGrid &grid);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "form/dialogs/EditorFilaCoste.h"
+
+// The row editor of the own staff table: person, post, hours and cost per hour; the amount is
+// their product, computed and locked. Rows carry an empty key.
+class TFGridPersonalPropi : public EditorFilaCoste
+{
+    Q_OBJECT
+
+public:
+    explicit TFGridPersonalPropi(QWidget *parent = nullptr);
+
+    // Hours times cost per hour as an amount text; "0,00" unless both hold an amount.
+    static QString CalcularImporte(const QString &horas, const QString &costeHora);
+};

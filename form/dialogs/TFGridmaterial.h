@@ -1,0 +1,13 @@
+#pragma once
+
+#include "form/dialogs/EditorFilaCoste.h"
+
+// The row editor of the material, intangible and equipment cost tables: description, quantity
+// and amount (columns 0, 2 and 3; the hidden supplier column is written empty, the key left alone).
+class TFGridmaterial : public EditorFilaCoste
+{
+    Q_OBJECT
+
+public:
+    explicit TFGridmaterial(QWidget *parent = nullptr);
+};

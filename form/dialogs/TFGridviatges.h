@@ -1,0 +1,13 @@
+#pragma once
+
+#include "form/dialogs/EditorFilaCoste.h"
+
+// The row editor of the audit, other and feasibility-study cost tables: description and amount;
+// their rows carry an empty key.
+class TFGridviatges : public EditorFilaCoste
+{
+    Q_OBJECT
+
+public:
+    explicit TFGridviatges(QWidget *parent = nullptr);
+};

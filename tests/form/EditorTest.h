@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ProgramFolder.h"
+#include "fakes/ScriptedPrompt.h"
+#include "framework/FieldFocus.h"
+#include "framework/TKWEditEx.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+// Row editors are driven as a user would: a field is entered, typed into and left, so its exit
+// check runs; boxes are answered by the scripted prompt. The message texts come from the message
+// library of the built program folder.
+class EditorTest : public testing::Test
+{
+protected:
+    void SetUp() override { ProgramFolder::setPath(QStringLiteral(TAVEX_DIST_DIR)); }
+    void TearDown() override { ProgramFolder::setPath(QString()); }
+
+    static TKWEditEx *field(const QDialog &dialog, const char *name)
+    {
+        auto *edit = dialog.findChild<TKWEditEx *>(QString::fromLatin1(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+
+    // Enters the field and types over its text; the field stays entered until the focus moves on.
+    static void type(const QDialog &dialog, const char *name, const QString &text)
+    {
+        TKWEditEx *edit = field(dialog, name);
+        FieldFocus::moveTo(edit);
+        edit->selectAll();
+        if (text.isEmpty())
+            edit->del();
+        else
+            edit->typeText(text);
+    }
+
+    static QString text(const QDialog &dialog, const char *name) { return field(dialog, name)->text(); }
+
+    ScriptedPrompt prompt;
+};
