@@ -1,7 +1,7 @@
 #include "form/dialogs/TFGridColaboracion.h"
 
 TFGridColaboracion::TFGridColaboracion(QWidget *parent)
-    : EditorFilaCoste(parent, QStringLiteral(" Dades de la despesa "),
+    : EditorFila(parent, QStringLiteral(" Dades de la despesa "),
                       {
                           {"Actividad", "Descripció despesa:", 80, true, "Descripció despesa", CampoFila::Texto, 0},
                           {"Horas", "Hores dedicades:", 7, true, "Hores dedicades", CampoFila::Importe, 2},

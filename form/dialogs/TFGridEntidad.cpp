@@ -1,7 +1,7 @@
 #include "form/dialogs/TFGridEntidad.h"
 
 TFGridEntidad::TFGridEntidad(QWidget *parent)
-    : EditorFilaCoste(parent, QStringLiteral(" Dades de l'entitat "),
+    : EditorFila(parent, QStringLiteral(" Dades de l'entitat "),
                       {{"Persona", "Nom de l'entitat:", 80, true, "Nom de l'entitat", CampoFila::Mayusculas, 0}}, 1,
                       ClaveFila::Propia)
 {

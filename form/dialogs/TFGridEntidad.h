@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form/dialogs/EditorFilaCoste.h"
+#include "form/dialogs/EditorFila.h"
 
 // The row editor of the collaborating entities: the entity's name in capitals. A new entity
 // gets the next number (NuevoID) as its key; a modified one keeps its number.
-class TFGridEntidad : public EditorFilaCoste
+class TFGridEntidad : public EditorFila
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "framework/TKWEditEx.h"
 
 TFGridPersonalPropi::TFGridPersonalPropi(QWidget *parent)
-    : EditorFilaCoste(parent, QStringLiteral(" Dades de la despesa "),
+    : EditorFila(parent, QStringLiteral(" Dades de la despesa "),
                       {
                           {"Persona", "Nom de la persona:", 45, true, "Nom de la persona", CampoFila::Texto, 0},
                           {"Cargo", "Càrrec que ocupa a l'empresa", 35, true, "Càrrec que ocupa a l'empresa", CampoFila::Texto, 1},

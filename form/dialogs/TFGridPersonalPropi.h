@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form/dialogs/EditorFilaCoste.h"
+#include "form/dialogs/EditorFila.h"
 
 // The row editor of the own staff table: person, post, hours and cost per hour; the amount is
 // their product, computed and locked. Rows carry an empty key.
-class TFGridPersonalPropi : public EditorFilaCoste
+class TFGridPersonalPropi : public EditorFila
 {
     Q_OBJECT
 

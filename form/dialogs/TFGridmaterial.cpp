@@ -1,7 +1,7 @@
 #include "form/dialogs/TFGridmaterial.h"
 
 TFGridmaterial::TFGridmaterial(QWidget *parent)
-    : EditorFilaCoste(parent, QStringLiteral(" Dades de la despesa "),
+    : EditorFila(parent, QStringLiteral(" Dades de la despesa "),
                       {
                           {"despesa", "Descripció despesa:", 100, true, "Descripció despesa", CampoFila::Texto, 0},
                           {"quantia", "Quantitat:", 7, true, "Quantitat", CampoFila::Importe, 2},

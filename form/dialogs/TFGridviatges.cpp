@@ -1,7 +1,7 @@
 #include "form/dialogs/TFGridviatges.h"
 
 TFGridviatges::TFGridviatges(QWidget *parent)
-    : EditorFilaCoste(parent, QStringLiteral(" Dades de la despesa "),
+    : EditorFila(parent, QStringLiteral(" Dades de la despesa "),
                       {
                           {"despesa", "Descripció de la despesa:", 100, true, "Descripció de la despesa", CampoFila::Texto, 0},
                           {"import", "Import (€):", 13, true, "Import", CampoFila::Importe, 1},

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form/dialogs/EditorFilaCoste.h"
+#include "form/dialogs/EditorFila.h"
 
 // The row editor of the audit, other and feasibility-study cost tables: description and amount;
 // their rows carry an empty key.
-class TFGridviatges : public EditorFilaCoste
+class TFGridviatges : public EditorFila
 {
     Q_OBJECT
 

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(RequiredTest, AcceptReportsTheFirstEmptyRequiredFieldAndStoresNothing)
 {
-    QSignalSpy accepted(&editor, &EditorFilaCoste::filaAceptada);
+    QSignalSpy accepted(&editor, &EditorFila::filaAceptada);
     editor.EstablecerModo(0);
     type(editor, "despesa", QStringLiteral("Torn"));
     type(editor, "import", QStringLiteral("100"));
@@ -98,7 +98,7 @@ TEST_F(RequiredTest, AcceptReportsTheFirstEmptyRequiredFieldAndStoresNothing)
 
 TEST_F(RequiredTest, AcceptRunsThePendingExitCheckFirst)
 {
-    QSignalSpy accepted(&editor, &EditorFilaCoste::filaAceptada);
+    QSignalSpy accepted(&editor, &EditorFila::filaAceptada);
     editor.EstablecerModo(0);
     type(editor, "despesa", QStringLiteral("Torn"));
     type(editor, "quantia", QStringLiteral("1"));
@@ -110,11 +110,11 @@ TEST_F(RequiredTest, AcceptRunsThePendingExitCheckFirst)
 }
 
 // The editor in add mode on a table, as the form runs it: `fill` plays the user.
-void runEditor(ScriptedPrompt &prompt, EditorFilaCoste &editor, TablaGrid &grid, int mode,
-               std::function<void(EditorFilaCoste &)> fill)
+void runEditor(ScriptedPrompt &prompt, EditorFila &editor, TablaGrid &grid, int mode,
+               std::function<void(EditorFila &)> fill)
 {
     prompt.dialogs.push_back([fill](QDialog *dialog) {
-        fill(*static_cast<EditorFilaCoste *>(dialog));
+        fill(*static_cast<EditorFila *>(dialog));
         return dialog->result();
     });
     EditarTabla(editor, grid, mode);
@@ -123,7 +123,7 @@ void runEditor(ScriptedPrompt &prompt, EditorFilaCoste &editor, TablaGrid &grid,
 TEST_F(RequiredTest, AddModeStoresEveryAcceptedRowAndStaysOpen)
 {
     grid.SetClave(1, QStringLiteral("7")); // a row holding only a key counts as empty
-    runEditor(prompt, editor, grid, 0, [](EditorFilaCoste &e) {
+    runEditor(prompt, editor, grid, 0, [](EditorFila &e) {
         EXPECT_EQ(e.findChild<QAction *>(QStringLiteral("Accepta"))->text(), "Afegir");
         type(e, "despesa", QStringLiteral("Torn"));
         type(e, "quantia", QStringLiteral("2"));
@@ -147,7 +147,7 @@ TEST_F(RequiredTest, EditModeChangesTheCurrentRowAndKeepsItsKey)
 {
     fillGrid(grid, {{"Torn", "", "2,00", "1.234,50", "k1"}, {"Fresa", "", "1,00", "10,00", "k2"}});
     grid.SetRow(2);
-    runEditor(prompt, editor, grid, 1, [](EditorFilaCoste &e) {
+    runEditor(prompt, editor, grid, 1, [](EditorFila &e) {
         EXPECT_EQ(text(e, "despesa"), "Fresa");
         EXPECT_EQ(text(e, "import"), "10,00");
         type(e, "import", QStringLiteral("12,5"));
@@ -160,7 +160,7 @@ TEST_F(RequiredTest, EditModeChangesTheCurrentRowAndKeepsItsKey)
 TEST_F(RequiredTest, EditModeCancelLeavesTheRow)
 {
     fillGrid(grid, {{"Torn", "", "2,00", "1.234,50", "k1"}});
-    runEditor(prompt, editor, grid, 1, [](EditorFilaCoste &e) {
+    runEditor(prompt, editor, grid, 1, [](EditorFila &e) {
         type(e, "import", QStringLiteral("1"));
         e.Cancelar();
     });
@@ -170,7 +170,7 @@ TEST_F(RequiredTest, EditModeCancelLeavesTheRow)
 TEST_F(EditorTest, EnterMovesOnAndAcceptsInTheLastFieldEscapeCancels)
 {
     TFGridviatges editor;
-    QSignalSpy accepted(&editor, &EditorFilaCoste::filaAceptada);
+    QSignalSpy accepted(&editor, &EditorFila::filaAceptada);
     editor.EstablecerModo(0);
     type(editor, "despesa", QStringLiteral("Auditoria"));
     QTest::keyClick(field(editor, "despesa"), Qt::Key_Return);
@@ -192,13 +192,13 @@ TEST_F(EditorTest, EachEditorWritesItsRowShape)
     grid.SetColCount(2);
     fillGrid(grid, {{"Auditoria", "800,00", "x"}});
     TFGridviatges travel;
-    runEditor(prompt, travel, grid, 1, [](EditorFilaCoste &e) { e.Aceptar(); });
+    runEditor(prompt, travel, grid, 1, [](EditorFila &e) { e.Aceptar(); });
     EXPECT_EQ(gridRows(grid), (GridRows{{"Auditoria", "800,00", ""}})) << "these rows carry an empty key";
 
     grid.SetColCount(5);
     OperacionesGrids::VaciarGrid(grid);
     TFGridPersonalPropi staff;
-    runEditor(prompt, staff, grid, 0, [](EditorFilaCoste &e) {
+    runEditor(prompt, staff, grid, 0, [](EditorFila &e) {
         type(e, "Persona", QStringLiteral("Anna Puig"));
         type(e, "Cargo", QStringLiteral("Enginyera"));
         type(e, "Horas", QStringLiteral("10"));
@@ -235,7 +235,7 @@ TEST_F(EditorTest, CollaborationRowsGetAKeyOfTheirOwn)
     grid.SetColCount(4);
     fillGrid(grid, {{"Assaig", "", "5,00", "100,00", "3"}, {"Disseny", "", "1,00", "50,00", "C1"}});
     TFGridColaboracion added;
-    runEditor(prompt, added, grid, 0, [](EditorFilaCoste &e) {
+    runEditor(prompt, added, grid, 0, [](EditorFila &e) {
         for (const char *activity : {"Mesures", "Proves"}) {
             type(e, "Actividad", QString::fromLatin1(activity));
             type(e, "Horas", QStringLiteral("2"));
@@ -246,7 +246,7 @@ TEST_F(EditorTest, CollaborationRowsGetAKeyOfTheirOwn)
     });
     grid.SetRow(1);
     TFGridColaboracion edited;
-    runEditor(prompt, edited, grid, 1, [](EditorFilaCoste &e) {
+    runEditor(prompt, edited, grid, 1, [](EditorFila &e) {
         type(e, "Actividad", QStringLiteral("Assaig nou"));
         e.Aceptar();
     });
@@ -263,7 +263,7 @@ TEST_F(EditorTest, EntitiesAreNumberedAndNamedInCapitals)
     fillGrid(grid, {{"UPC", "1"}, {"IRTA", "3"}});
     TFGridEntidad editor;
     EXPECT_EQ(editor.windowTitle(), "Entitats");
-    runEditor(prompt, editor, grid, 0, [](EditorFilaCoste &e) {
+    runEditor(prompt, editor, grid, 0, [](EditorFila &e) {
         type(e, "Persona", QStringLiteral("universitat de girona"));
         e.Aceptar();
         type(e, "Persona", QStringLiteral("eurecat"));

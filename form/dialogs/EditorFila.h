@@ -13,7 +13,7 @@ class TKWEditEx;
 // One field of a row editor and the table column it fills.
 struct CampoFila
 {
-    enum Tipo { Texto, Mayusculas, Importe, Calculado };
+    enum Tipo { Texto, Mayusculas, Importe, Porcentaje, Calculado };
 
     const char *nombre; // the control's name
     QString etiqueta;   // its label on the dialog
@@ -31,11 +31,11 @@ enum class ClaveFila {
     Propia,  // a modified row keeps its key; a new row gets a new key (claveNueva)
 };
 
-// The modal editor of one table row. It takes the row to modify (or nothing, to add rows), checks
-// its fields and hands every accepted row out through filaAceptada; its caller writes the rows into
+// The modal editor of one table row (a cost, an entity, a shareholder). It takes the row to
+// modify (or nothing, to add rows), checks its fields and hands every accepted row out through filaAceptada; its caller writes the rows into
 // its table. In add mode the editor stays open with empty fields after each accepted row, until
 // the user cancels or closes it; in modify mode the first accepted row closes it.
-class EditorFilaCoste : public QDialog
+class EditorFila : public QDialog
 {
     Q_OBJECT
 
@@ -66,8 +66,12 @@ signals:
     void filaAceptada(const QStringList &fila);
 
 protected:
-    EditorFilaCoste(QWidget *parent, const QString &grupo, std::vector<CampoFila> campos, int columnas,
+    EditorFila(QWidget *parent, const QString &grupo, std::vector<CampoFila> campos, int columnas,
                     ClaveFila clave);
+
+    QAction *accionAceptar() const { return m_aceptar; }
+    // Ends the empty-field message ("." for the cost editors).
+    void setFinAviso(const QString &fin) { m_finAviso = fin; }
 
     // The key of the next new row, for editors whose rows carry a key of their own.
     virtual QString claveNueva(const QStringList &claves) const;
@@ -89,8 +93,9 @@ private:
     QString m_claveEditada;
     QStringList m_claves;
     QAction *m_aceptar;
+    QString m_finAviso = QStringLiteral(".");
 };
 
 // Runs a row editor on a table: modo 1 modifies the table's current row, modo 0 adds rows; every
 // row the editor accepts is written into the table at once. The caller sets the caption first.
-void EditarTabla(EditorFilaCoste &editor, TablaGrid &grid, int modo);
+void EditarTabla(EditorFila &editor, TablaGrid &grid, int modo);

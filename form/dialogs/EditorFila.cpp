@@ -1,4 +1,4 @@
-#include "form/dialogs/EditorFilaCoste.h"
+#include "form/dialogs/EditorFila.h"
 
 #include "form/dialogs/OperacionesGrids.h"
 #include "form/dialogs/ReglasImporte.h"
@@ -26,7 +26,7 @@ int fieldWidth(int maxLength)
 
 } // namespace
 
-EditorFilaCoste::EditorFilaCoste(QWidget *parent, const QString &grupo, std::vector<CampoFila> campos, int columnas,
+EditorFila::EditorFila(QWidget *parent, const QString &grupo, std::vector<CampoFila> campos, int columnas,
                                  ClaveFila clave)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
@@ -37,10 +37,10 @@ EditorFilaCoste::EditorFilaCoste(QWidget *parent, const QString &grupo, std::vec
     auto *layout = new QVBoxLayout(this);
     auto *toolBars = new QHBoxLayout;
     auto *acceptBar = new QToolBar(this);
-    m_aceptar = acceptBar->addAction(QStringLiteral("Accepta"), this, &EditorFilaCoste::Aceptar);
+    m_aceptar = acceptBar->addAction(QStringLiteral("Accepta"), this, &EditorFila::Aceptar);
     m_aceptar->setObjectName(QStringLiteral("Accepta"));
     auto *cancelBar = new QToolBar(this);
-    cancelBar->addAction(QStringLiteral("Cancel·la"), this, &EditorFilaCoste::Cancelar)
+    cancelBar->addAction(QStringLiteral("Cancel·la"), this, &EditorFila::Cancelar)
         ->setObjectName(QStringLiteral("Cancella"));
     toolBars->addWidget(acceptBar);
     toolBars->addWidget(cancelBar);
@@ -63,11 +63,14 @@ EditorFilaCoste::EditorFilaCoste(QWidget *parent, const QString &grupo, std::vec
             edit->SetCaracteres(FieldInput::tcMayusculas);
             break;
         case CampoFila::Importe:
+        case CampoFila::Porcentaje: {
             edit->SetImporte(true);
             edit->setAlignment(Qt::AlignRight);
             edit->setContextMenuPolicy(Qt::NoContextMenu);
-            connect(edit, &TKWEditEx::exited, this, [edit] { ReglasImporte::SalidaImporte(*edit); });
+            const auto check = spec.tipo == CampoFila::Importe ? ReglasImporte::SalidaImporte : ReglasImporte::SalidaPorcentaje;
+            connect(edit, &TKWEditEx::exited, this, [edit, check] { check(*edit); });
             break;
+        }
         case CampoFila::Calculado:
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::NoFocus);
@@ -87,12 +90,12 @@ EditorFilaCoste::EditorFilaCoste(QWidget *parent, const QString &grupo, std::vec
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TKWEditEx *EditorFilaCoste::campo(const char *nombre) const
+TKWEditEx *EditorFila::campo(const char *nombre) const
 {
     return findChild<TKWEditEx *>(QString::fromLatin1(nombre));
 }
 
-void EditorFilaCoste::EstablecerModo(int modo, const QStringList &fila)
+void EditorFila::EstablecerModo(int modo, const QStringList &fila)
 {
     m_modo = modo;
     if (modo == 0) {
@@ -103,13 +106,13 @@ void EditorFilaCoste::EstablecerModo(int modo, const QStringList &fila)
     CargarFila(fila);
 }
 
-void EditorFilaCoste::CargarFila(const QStringList &fila)
+void EditorFila::CargarFila(const QStringList &fila)
 {
     for (size_t i = 0; i < m_campos.size(); ++i)
         m_edits[i]->setText(fila.value(m_campos[i].columna));
 }
 
-QStringList EditorFilaCoste::RecogerFila()
+QStringList EditorFila::RecogerFila()
 {
     QStringList row(m_columnas);
     for (size_t i = 0; i < m_campos.size(); ++i)
@@ -134,12 +137,12 @@ QStringList EditorFilaCoste::RecogerFila()
     return row;
 }
 
-QString EditorFilaCoste::claveNueva(const QStringList &) const
+QString EditorFila::claveNueva(const QStringList &) const
 {
     return QString();
 }
 
-QString EditorFilaCoste::siguienteClave(const QStringList &claves, const QString &prefijo)
+QString EditorFila::siguienteClave(const QStringList &claves, const QString &prefijo)
 {
     qint64 greatest = 0;
     for (const QString &key : claves) {
@@ -151,7 +154,7 @@ QString EditorFilaCoste::siguienteClave(const QStringList &claves, const QString
     return prefijo + QString::number(greatest + 1);
 }
 
-bool EditorFilaCoste::ComprobarObligatorios()
+bool EditorFila::ComprobarObligatorios()
 {
     for (TKWEditEx *edit : m_edits) {
         if (edit->Obligado() && edit->text().isEmpty()) {
@@ -163,12 +166,12 @@ bool EditorFilaCoste::ComprobarObligatorios()
     return true;
 }
 
-void EditorFilaCoste::AvisoCampoVacio(const QString &nombreCampo)
+void EditorFila::AvisoCampoVacio(const QString &nombreCampo)
 {
-    Prompt::information(this, QStringLiteral("El camp \"%1\" no pot estar buit.").arg(nombreCampo));
+    Prompt::information(this, QStringLiteral("El camp \"%1\" no pot estar buit").arg(nombreCampo) + m_finAviso);
 }
 
-void EditorFilaCoste::Aceptar()
+void EditorFila::Aceptar()
 {
     // Moving the focus runs the exit check of the field being edited; a refused value keeps it.
     if (!FieldFocus::moveTo(m_edits.front()))
@@ -181,12 +184,12 @@ void EditorFilaCoste::Aceptar()
         accept();
 }
 
-void EditorFilaCoste::Cancelar()
+void EditorFila::Cancelar()
 {
     reject();
 }
 
-TKWEditEx *EditorFilaCoste::ultimoEditable() const
+TKWEditEx *EditorFila::ultimoEditable() const
 {
     for (auto it = m_edits.rbegin(); it != m_edits.rend(); ++it) {
         if (!(*it)->isReadOnly())
@@ -195,7 +198,7 @@ TKWEditEx *EditorFilaCoste::ultimoEditable() const
     return nullptr;
 }
 
-bool EditorFilaCoste::eventFilter(QObject *watched, QEvent *event)
+bool EditorFila::eventFilter(QObject *watched, QEvent *event)
 {
     auto *edit = qobject_cast<TKWEditEx *>(watched);
     if (!edit || event->type() != QEvent::KeyPress)
@@ -221,19 +224,19 @@ bool EditorFilaCoste::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void EditorFilaCoste::showEvent(QShowEvent *event)
+void EditorFila::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QScreen *display = screen())
         move(display->availableGeometry().center() - rect().center());
 }
 
-void EditarTabla(EditorFilaCoste &editor, TablaGrid &grid, int modo)
+void EditarTabla(EditorFila &editor, TablaGrid &grid, int modo)
 {
     const int row = modo == 1 ? grid.Row() : 0;
     editor.AsignarClaves(OperacionesGrids::LeerColumna(grid, grid.ColCount()));
     editor.EstablecerModo(modo, row ? OperacionesGrids::LeerFila(grid, row) : QStringList());
-    QObject::connect(&editor, &EditorFilaCoste::filaAceptada, &editor, [&grid, row](const QStringList &fila) {
+    QObject::connect(&editor, &EditorFila::filaAceptada, &editor, [&grid, row](const QStringList &fila) {
         if (row)
             OperacionesGrids::ModificarFila(grid, row, fila);
         else
