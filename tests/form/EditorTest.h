@@ -18,7 +18,7 @@ protected:
     void SetUp() override { ProgramFolder::setPath(QStringLiteral(TAVEX_DIST_DIR)); }
     void TearDown() override { ProgramFolder::setPath(QString()); }
 
-    static TKWEditEx *field(const QDialog &dialog, const char *name)
+    static TKWEditEx *field(const QWidget &dialog, const char *name)
     {
         auto *edit = dialog.findChild<TKWEditEx *>(QString::fromLatin1(name));
         EXPECT_NE(edit, nullptr) << name;
@@ -26,7 +26,7 @@ protected:
     }
 
     // Enters the field and types over its text; the field stays entered until the focus moves on.
-    static void type(const QDialog &dialog, const char *name, const QString &text)
+    static void type(const QWidget &dialog, const char *name, const QString &text)
     {
         TKWEditEx *edit = field(dialog, name);
         FieldFocus::moveTo(edit);
@@ -37,7 +37,7 @@ protected:
             edit->typeText(text);
     }
 
-    static QString text(const QDialog &dialog, const char *name) { return field(dialog, name)->text(); }
+    static QString text(const QWidget &dialog, const char *name) { return field(dialog, name)->text(); }
 
     ScriptedPrompt prompt;
 };
