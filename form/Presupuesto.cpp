@@ -9,14 +9,6 @@ namespace Presupuesto {
 
 namespace {
 
-QStringList numbered(const QString &prefix, int count)
-{
-    QStringList names;
-    for (int i = 1; i <= count; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
-
 // A ",00" tail is dropped before reading, as the form reads a field being edited.
 Amount::Cents cents(const QString &text)
 {
@@ -46,12 +38,12 @@ std::vector<Regla> buildRules()
         {"rd4", Copia, {"dalt_total"}},
         {"rd5", Copia, {"dest_total"}},
         // Feasibility studies (rd5) are shown but not part of the subsidisable R+D costs.
-        {"pre4", Suma, numbered("rd", 4)},
-        {"totcostsub", Suma, numbered("pre", 4)},
+        {"pre4", Suma, Numerados("rd", 4)},
+        {"totcostsub", Suma, Numerados("pre", 4)},
         {"solinvpre", Copia, {"totcostsub"}},
         // Financing plan; fprivat7 and quantitatf3 are informative and stay out of the totals.
-        {"quantitatf1", SumaBloque, numbered("fpropi", 3)},
-        {"quantitatf2", SumaBloque, numbered("fprivat", 6)},
+        {"quantitatf1", SumaBloque, Numerados("fpropi", 3)},
+        {"quantitatf2", SumaBloque, Numerados("fprivat", 6)},
         {"quantitattotal", Suma, {"quantitatf1", "quantitatf2"}},
         {"percentatgef1", Percentatge, {"quantitatf1", "quantitattotal"}},
         {"percentatgef2", Percentatge, {"quantitatf2", "quantitattotal"}},
@@ -61,6 +53,14 @@ std::vector<Regla> buildRules()
 }
 
 } // namespace
+
+QStringList Numerados(const QString &prefijo, int cuantos)
+{
+    QStringList names;
+    for (int i = 1; i <= cuantos; ++i)
+        names << prefijo + QString::number(i);
+    return names;
+}
 
 const std::vector<Regla> &Reglas()
 {

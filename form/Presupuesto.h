@@ -37,6 +37,9 @@ const std::vector<Regla> &Reglas();
 // field's own exit check deals with it.
 QString Calcular(Calculo calculo, const QStringList &textos);
 
+// prefix + "1" to prefix + count: the names of a numbered group of fields.
+QStringList Numerados(const QString &prefijo, int cuantos);
+
 // Field texts by control name; a name that is missing reads as the empty text.
 using Campos = QHash<QString, QString>;
 

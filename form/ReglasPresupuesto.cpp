@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/Mensajes.h"
 #include "core/Validadores.h"
+#include "form/DelegadoTabla.h"
 #include "form/Presupuesto.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "form/dialogs/ReglasImporte.h"
@@ -40,14 +41,6 @@ template<typename Editor>
 std::unique_ptr<EditorFila> create(QWidget *owner)
 {
     return std::make_unique<Editor>(owner);
-}
-
-QStringList numbered(const QString &prefix, int count)
-{
-    QStringList names;
-    for (int i = 1; i <= count; ++i)
-        names << prefix + QString::number(i);
-    return names;
 }
 
 } // namespace
@@ -135,6 +128,13 @@ void ReglasPresupuesto::guarded(const std::function<void()> &handler)
     }
 }
 
+void ReglasPresupuesto::dibujar(TablaGrid &table)
+{
+    table.setItemDelegate(new DelegadoTabla(DelegadoTabla::estiloDe(table.objectName()), &table));
+    // The cells draw their own lines.
+    table.setShowGrid(false);
+}
+
 void ReglasPresupuesto::bindTables()
 {
     for (const QString &name : {"dam", "dai", "daud", "b5", "a1", "deq", "dalt", "dest", "aep"}) {
@@ -149,6 +149,7 @@ void ReglasPresupuesto::bindTables()
                 connect(action, &QAction::triggered, this, [this, handler, name] { (this->*handler)(name); });
         }
         if (TablaGrid *table = grid(name)) {
+            dibujar(*table);
             table->installEventFilter(this);
             connect(table, &QTableWidget::cellDoubleClicked, this, [this, name] { abrirFila(name); });
         }
@@ -162,8 +163,10 @@ void ReglasPresupuesto::bindTables()
         if (auto *button = m_formulario->findChild<QAbstractButton *>(QString::fromLatin1(buttonName)))
             connect(button, &QAbstractButton::clicked, this, handler);
     }
-    if (TablaGrid *capital = grid(QStringLiteral("GridCapital")))
+    if (TablaGrid *capital = grid(QStringLiteral("GridCapital"))) {
+        dibujar(*capital);
         connect(capital, &QTableWidget::cellDoubleClicked, this, &ReglasPresupuesto::CapitalEditar);
+    }
 }
 
 bool ReglasPresupuesto::eventFilter(QObject *watched, QEvent *event)
@@ -323,7 +326,7 @@ void ReglasPresupuesto::bindChain()
 
 void ReglasPresupuesto::bindExitRules()
 {
-    QStringList amounts = numbered(QStringLiteral("fpropi"), 3) + numbered(QStringLiteral("fprivat"), 7);
+    QStringList amounts = Presupuesto::Numerados(QStringLiteral("fpropi"), 3) + Presupuesto::Numerados(QStringLiteral("fprivat"), 7);
     amounts << QStringLiteral("inv1") << QStringLiteral("inv2");
     for (const QString &name : amounts) {
         if (TKWEditEx *field = edit(name)) {

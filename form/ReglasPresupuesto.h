@@ -41,6 +41,7 @@ private:
     const TablaCoste *tablaCoste(const QString &tabla) const;
 
     void bindTables();
+    static void dibujar(TablaGrid &table);
     void bindChain();
     void bindExitRules();
 

@@ -7,7 +7,12 @@
 #include "form/dialogs/TFGridPersonalPropi.h"
 #include "form/dialogs/TFGridviatges.h"
 
+#include "form/ReglasPresupuesto.h"
+#include "form/dialogs/OperacionesGrids.h"
+#include "framework/TablaGrid.h"
+
 #include <QApplication>
+#include <QVBoxLayout>
 #include <QDir>
 
 #include <memory>
@@ -21,6 +26,40 @@ void save(EditorFila &editor, const QDir &folder, const QString &name, const QSt
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
     editor.grab().save(folder.filePath(name));
+}
+
+// Two tables as the form draws them, the second row selected.
+void saveTables(const QDir &folder)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    const struct { const char *name; QStringList headers; QList<int> widths; QList<QStringList> rows; } tables[] = {
+        {"dam", {"Descripció despesa", "Proveïdor", "Quantitat", "Import (€)"}, {380, 0, 70, 104},
+         {{"Torn CNC de cinc eixos amb canviador automàtic d'eines i carenat integral", "", "2,00", "84.500,00"},
+          {"Compressor", "", "1,00", "3.200,50"}}},
+        {"GridCapital", {"Nom de l'accionista", "Plantilla", "Facturació (€)", "% Participació"}, {250, 70, 130, 104},
+         {{"Inversions Garrotxa SL", "12,00", "1.500.000,00", "60,00"}, {"Anna Puig Serra", "1,00", "0,00", "40,00"}}},
+    };
+    for (const auto &t : tables) {
+        auto *grid = new TablaGrid(&page);
+        grid->setObjectName(QString::fromLatin1(t.name));
+        grid->SetColCount(int(t.headers.size()));
+        for (int c = 0; c < t.headers.size(); ++c) {
+            grid->SetCell(c, 0, t.headers[c]);
+            grid->SetAnchoColumna(c, t.widths[c]);
+        }
+        for (const QStringList &row : t.rows)
+            OperacionesGrids::AgregarFila(*grid, row);
+        grid->SetRow(2);
+        grid->setMinimumSize(600, 110);
+        layout->addWidget(grid);
+    }
+    new ReglasPresupuesto(&page);
+    page.resize(640, 260);
+    page.show();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    page.grab().save(folder.filePath(QStringLiteral("tables.png")));
 }
 
 } // namespace
@@ -42,5 +81,6 @@ int main(int argc, char *argv[])
     save(entity, folder, QStringLiteral("TFGridEntidad.png"), {"UNIVERSITAT DE GIRONA", "1"});
     TFCapital capital;
     save(capital, folder, QStringLiteral("TFCapital.png"), {"Inversions Garrotxa SL", "12,00", "1.500.000,00", "60,00"});
+    saveTables(folder);
     return 0;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSet>
+#include <QStyledItemDelegate>
+
+// How the cells of the form's tables are drawn: black grid lines, white cells, amount columns
+// right-aligned and the other texts wrapped from the top left, and the selected row in bold on a
+// pale colour (white while a cost table is switched off).
+class DelegadoTabla : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    struct Estilo
+    {
+        QSet<int> columnasDerecha;
+        int colorSeleccion = 16507878; // FBE3E6
+        QString fuente = QStringLiteral("Arial");
+        bool blancoSiApagada = true;
+    };
+
+    DelegadoTabla(const Estilo &estilo, QObject *parent);
+
+    // The style of a table of the form by its name; the cost tables, the entities and the capital.
+    static Estilo estiloDe(const QString &tabla);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    Estilo m_estilo;
+};
