@@ -1,0 +1,121 @@
+#include "platform/VisorPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kTipoPdf = QStringLiteral("application/pdf");
+
+// The keys of one group of a desktop-style "[Group]" / "key=value" file.
+QMap<QString, QString> leerGrupo(const QString &ruta, const QString &grupo)
+{
+    QMap<QString, QString> claves;
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
+        return claves;
+    const QString cabecera = QLatin1Char('[') + grupo + QLatin1Char(']');
+    bool dentro = false;
+    for (const QByteArray &bruta : fichero.readAll().split('\n')) {
+        const QString linea = QString::fromUtf8(bruta).trimmed();
+        if (linea.startsWith(QLatin1Char('['))) {
+            dentro = linea == cabecera;
+        } else if (dentro && !linea.startsWith(QLatin1Char('#'))) {
+            const qsizetype igual = linea.indexOf(QLatin1Char('='));
+            if (igual > 0)
+                claves.insert(linea.left(igual).trimmed(), linea.mid(igual + 1).trimmed());
+        }
+    }
+    return claves;
+}
+
+QStringList carpetasDeAplicaciones(const VisorPdf::Carpetas &carpetas)
+{
+    QStringList resultado;
+    for (const QString &datos : carpetas.datos)
+        resultado.append(QDir(datos).filePath(QStringLiteral("applications")));
+    return resultado;
+}
+
+// The program a .desktop file starts, when the file is installed, not hidden, and its program exists.
+QString programaDeAplicacion(const QString &escritorio)
+{
+    const QMap<QString, QString> entrada = leerGrupo(escritorio, QStringLiteral("Desktop Entry"));
+    if (entrada.value(QStringLiteral("Hidden")) == QLatin1String("true"))
+        return {};
+    const QStringList orden = QProcess::splitCommand(entrada.value(QStringLiteral("Exec")));
+    if (orden.isEmpty())
+        return {};
+    const QString programa = orden.first();
+    if (QFileInfo(programa).isAbsolute())
+        return QFileInfo(programa).isExecutable() ? programa : QString();
+    return QStandardPaths::findExecutable(programa);
+}
+
+QString programaDeIdentificador(const QString &identificador, const QStringList &aplicaciones)
+{
+    for (const QString &carpeta : aplicaciones) {
+        const QString ruta = QDir(carpeta).filePath(identificador);
+        if (QFileInfo::exists(ruta))
+            return programaDeAplicacion(ruta);
+    }
+    return {};
+}
+
+QStringList lista(const QString &valor)
+{
+    return valor.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+QStringList variable(const char *nombre, const QStringList &porDefecto)
+{
+    const QStringList valor = qEnvironmentVariable(nombre).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return valor.isEmpty() ? porDefecto : valor;
+}
+
+} // namespace
+
+VisorPdf::Carpetas VisorPdf::Carpetas::delSistema()
+{
+    const QString casa = QDir::homePath();
+    Carpetas carpetas;
+    carpetas.configuracion = variable("XDG_CONFIG_HOME", {casa + QStringLiteral("/.config")})
+                             + variable("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
+    carpetas.datos = variable("XDG_DATA_HOME", {casa + QStringLiteral("/.local/share")})
+                     + variable("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    return carpetas;
+}
+
+QString VisorPdf::buscar(const Carpetas &carpetas)
+{
+    const QStringList aplicaciones = carpetasDeAplicaciones(carpetas);
+
+    QStringList listasDeAplicaciones = carpetas.configuracion;
+    listasDeAplicaciones.append(aplicaciones);
+    for (const QString &carpeta : listasDeAplicaciones) {
+        const QString ruta = QDir(carpeta).filePath(QStringLiteral("mimeapps.list"));
+        const QMap<QString, QString> porDefecto = leerGrupo(ruta, QStringLiteral("Default Applications"));
+        for (const QString &identificador : lista(porDefecto.value(kTipoPdf))) {
+            const QString programa = programaDeIdentificador(identificador, aplicaciones);
+            if (!programa.isEmpty())
+                return programa;
+        }
+    }
+
+    for (const QString &carpeta : aplicaciones) {
+        const QStringList escritorios = QDir(carpeta).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+        for (const QString &nombre : escritorios) {
+            const QString ruta = QDir(carpeta).filePath(nombre);
+            if (!lista(leerGrupo(ruta, QStringLiteral("Desktop Entry")).value(QStringLiteral("MimeType"))).contains(kTipoPdf))
+                continue;
+            const QString programa = programaDeAplicacion(ruta);
+            if (!programa.isEmpty())
+                return programa;
+        }
+    }
+    return {};
+}

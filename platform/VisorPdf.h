@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program the desktop opens PDF files with, found the way desktops choose it: the default
+// named for "application/pdf" in the mimeapps.list files, else any installed application that
+// declares it handles PDF files.
+class VisorPdf
+{
+public:
+    struct Carpetas {
+        QStringList configuracion; // where mimeapps.list files are looked for, most important first
+        QStringList datos;         // data folders; their "applications" subfolders hold .desktop files
+
+        // From the XDG variables of the session, with the desktop's documented defaults.
+        static Carpetas delSistema();
+    };
+
+    // The full path of the viewer program, or the empty text when the desktop names none.
+    static QString buscar(const Carpetas &carpetas);
+};

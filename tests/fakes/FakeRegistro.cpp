@@ -1,0 +1,11 @@
+#include "fakes/FakeRegistro.h"
+
+FakeRegistro::FakeRegistro()
+{
+    Registro::instalar(this);
+}
+
+FakeRegistro::~FakeRegistro()
+{
+    Registro::instalar(nullptr);
+}
