@@ -91,6 +91,11 @@ void TFErrores::Limpiar()
     AjustarFilas();
 }
 
+void TFErrores::Ocultar()
+{
+    ShowDockable(this, false);
+}
+
 void TFErrores::AgregarError(const QString &solicitud, const QString &mensaje, const QString &control)
 {
     int fila = 0;

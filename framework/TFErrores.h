@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ListaErrores.h"
 #include "framework/TDockableForm.h"
 
 #include <functional>
@@ -10,7 +11,7 @@ class TGraphicHintWindow;
 // The list in which whole-form validation reports its errors: one row per error naming the
 // application, remembering the control that failed so a double click brings the user to it.
 // It floats or docks into the main window's bottom panel.
-class TFErrores : public TDockableForm
+class TFErrores : public TDockableForm, public ListaErrores
 {
     Q_OBJECT
 
@@ -21,8 +22,9 @@ public:
     // Language code of the messages; every caller sets "cat".
     QString Idioma = QStringLiteral("cat");
 
-    void AgregarError(const QString &solicitud, const QString &mensaje, const QString &control);
-    void Limpiar();
+    void AgregarError(const QString &solicitud, const QString &mensaje, const QString &control) override;
+    void Limpiar() override;
+    void Ocultar() override;
     // True when the list holds any error (its first cell is not empty).
     bool TieneErrores() const;
 

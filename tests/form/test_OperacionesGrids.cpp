@@ -1,5 +1,6 @@
 #include "form/dialogs/OperacionesGrids.h"
 
+#include "core/AppError.h"
 #include "framework/TablaGrid.h"
 
 #include "GridRows.h"
@@ -176,6 +177,36 @@ TEST_F(GridFixture, GridVacioLooksAtTheVisibleCellsOfTheOnlyRow)
         EXPECT_EQ(GridVacio(&grid), c.empty) << c.name;
     }
     EXPECT_TRUE(GridVacio(nullptr));
+}
+
+TEST_F(GridFixture, SumarColumnaAddsTheAmountsOfTheDataRows)
+{
+    struct Case { const char *name; GridRows rows; QString sum; };
+    const Case cases[] = {
+        {"empty table", {{"", "", ""}}, "0,00"},
+        {"empty cells count as nothing", {{"a", "1.000,50", "k"}, {"b", "", ""}, {"c", "2,25", ""}}, "1.002,75"},
+        {"no binary fractions", {{"a", "0,10", ""}, {"b", "0,20", ""}, {"c", "1.234.567,05", ""}}, "1.234.567,35"},
+        {"negative", {{"a", "-3,00", ""}, {"b", "1", ""}}, "-2,00"},
+    };
+    for (const Case &c : cases) {
+        VaciarGrid(grid);
+        fillGrid(grid, c.rows);
+        EXPECT_EQ(SumarColumna(grid, 1), c.sum) << c.name;
+    }
+    grid.SetCell(0, 0, QStringLiteral("Import")); // the header is not summed
+    fillGrid(grid, {{"5,00", "", ""}});
+    EXPECT_EQ(SumarColumna(grid, 0), QStringLiteral("5,00"));
+}
+
+TEST_F(GridFixture, SumarColumnaRefusesACellThatIsNoAmount)
+{
+    fillGrid(grid, {{"a", "1,00", ""}, {"b", "abc", ""}});
+    try {
+        SumarColumna(grid, 1);
+        FAIL() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("1001"));
+    }
 }
 
 TEST_F(GridFixture, VaciarGridLeavesOneEmptyRow)

@@ -75,6 +75,19 @@ TEST_F(TFErroresTest, DoubleClickOnAnEmptyListDoesNothing)
     EXPECT_FALSE(called);
 }
 
+TEST_F(TFErroresTest, ServesTheFormsAsTheirErrorList)
+{
+    ListaErrores &lista = errores;
+    lista.AgregarError(QStringLiteral("prova"), QStringLiteral("El camp \"NIF\" no pot estar buit."), QStringLiteral("solnif"));
+    EXPECT_EQ(errores.texto(0), QStringLiteral("[Error] El camp \"NIF\" no pot estar buit.-Sol·licitud: prova"));
+    EXPECT_EQ(errores.control(0), QStringLiteral("solnif"));
+    EXPECT_TRUE(errores.IsShowing());
+    lista.Ocultar();
+    EXPECT_FALSE(errores.IsShowing());
+    lista.Limpiar();
+    EXPECT_FALSE(errores.TieneErrores());
+}
+
 TEST(TFErroresNombre, NombreSolicitudIsWhatFollowsTheFirstSeparator)
 {
     EXPECT_EQ(TFErrores::NombreSolicitud(QStringLiteral("[Error] m-Sol·licitud: A-Sol·licitud: B")), QStringLiteral("A-Sol·licitud: B"));

@@ -1,0 +1,224 @@
+#include "framework/TFSolicitud.h"
+
+#include "core/ProgramConstants.h"
+#include "core/ProgramFolder.h"
+#include "core/xml/XmlDocument.h"
+#include "framework/EntornoSolicitud.h"
+#include "framework/Guarded.h"
+#include "framework/ListaErrores.h"
+#include "framework/Prompt.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+using namespace FicheroDatos;
+
+TFSolicitud::TFSolicitud(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+TFSolicitud::~TFSolicitud() = default;
+
+QString TFSolicitud::RutaFichero() const
+{
+    return ProgramFolder::file(ProgramConstants::GetRutaSolicitudes() + m_nombreSolicitud
+                               + ProgramConstants::GetExtension());
+}
+
+bool TFSolicitud::AbrirSolicitud(const QString &nombre)
+{
+    m_nombreSolicitud = nombre;
+    setWindowTitle(QStringLiteral("Sol·licitud: ") + nombre);
+    try {
+        // Deciphered in memory: the applicant's data never lie in plain text on disk.
+        QDomDocument documento = Xml::readEnciphered(RutaFichero());
+        TXMLSolicitudType solicitud = GetSolicitud(documento);
+        m_documento = documento;
+        m_solicitud = solicitud;
+        m_hashGuardado = solicitud.Get_cabecera().Get_hash();
+        TXMLDatosType datos = solicitud.Get_datos();
+        CargarCampos(datos.Get_campos());
+        CargarTablas(datos.Get_tablas());
+    } catch (...) {
+        DescartarTrasFallo();
+        throw;
+    }
+    m_abierta = true;
+    return true;
+}
+
+void TFSolicitud::DescartarTrasFallo()
+{
+    m_abierta = false;
+    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (marco)
+        marco->close();
+    else
+        close();
+}
+
+void TFSolicitud::GuardarSolicitud()
+{
+    Guardar();
+}
+
+void TFSolicitud::Guardar(const std::function<void(TXMLCabeceraType)> &ajustarCabecera)
+{
+    const QString ruta = RutaFichero();
+    QDomDocument documento = Xml::readEnciphered(ruta);
+    TXMLSolicitudType solicitud = GetSolicitud(documento);
+    if (ajustarCabecera)
+        ajustarCabecera(solicitud.Get_cabecera());
+    TXMLDatosType datos = solicitud.Get_datos();
+    GuardarCampos(datos.Get_campos());
+    GuardarTablas(datos.Get_tablas());
+
+    QString hash;
+    try {
+        hash = ActualizarHash(solicitud);
+    } catch (...) {
+        // Without a hash the next unchanged check reports a change; the data are saved anyway.
+        solicitud.Get_cabecera().Set_hash(QString());
+    }
+    Xml::writeEnciphered(documento, ruta);
+
+    m_documento = documento;
+    m_solicitud = solicitud;
+    m_hashGuardado = hash;
+}
+
+bool TFSolicitud::SinCambios()
+{
+    try {
+        const QDomDocument borrador = Xml::parse("<solicitud></solicitud>", QStringLiteral("solicitud"));
+        TXMLSolicitudType copia = GetSolicitud(borrador);
+        TXMLCabeceraType cabecera = copia.Get_cabecera();
+        TXMLCabeceraType guardada = m_solicitud.Get_cabecera();
+        // The header of a file saved by the system, leaf by leaf in its order.
+        cabecera.Set_versionform(ProgramConstants::GetVersionForm());
+        cabecera.Set_versionproy(ProgramConstants::GetVersionProy());
+        cabecera.Set_version(ProgramConstants::GetVersion());
+        cabecera.Set_hash(QString());
+        cabecera.Set_estado(guardada.Get_estado());
+        cabecera.Set_codigoVORIK(guardada.Get_codigoVORIK());
+        TXMLDatosType datos = copia.Get_datos();
+        GuardarCampos(datos.Get_campos());
+        GuardarTablas(datos.Get_tablas());
+        return ActualizarHash(copia) == m_hashGuardado;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::shared_ptr<TXMLVEXDOC> TFSolicitud::GenerarVEXDOC(bool, const QString &)
+{
+    return nullptr;
+}
+
+std::shared_ptr<TXMLVEXDOC> TFSolicitud::GenerarVEXDOCSinBarras(bool, const QString &)
+{
+    return nullptr;
+}
+
+void TFSolicitud::GenerarPDF(bool, std::shared_ptr<TXMLVEXDOC>)
+{
+}
+
+void TFSolicitud::GenerarPDFManual()
+{
+}
+
+void TFSolicitud::FormActivate()
+{
+    if (EntornoSolicitud *entorno = EntornoSolicitud::current()) {
+        const auto *codigo = findChild<QLineEdit *>(QStringLiteral("codVORIK_S_1"));
+        entorno->SetEditarHabilitado(codigo && !codigo->text().isEmpty());
+    }
+}
+
+void TFSolicitud::FormShow()
+{
+    for (QScrollArea *caja : findChildren<QScrollArea *>())
+        caja->verticalScrollBar()->setValue(0);
+    for (QTabWidget *paginas : findChildren<QTabWidget *>())
+        paginas->setCurrentIndex(0);
+}
+
+void TFSolicitud::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TFSolicitud::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    } else if (event->type() == QEvent::ParentChange) {
+        // Inside the main window the form is activated as a child window, not as a window of the
+        // desktop: its frame tells when it becomes the active one.
+        disconnect(m_activacion);
+        if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            m_activacion = connect(marco, &QMdiSubWindow::windowStateChanged, this,
+                                   [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+                                       if (ahora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive))
+                                           FormActivate();
+                                   });
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TFSolicitud::closeEvent(QCloseEvent *event)
+{
+    if (m_abierta)
+        FormClose(event);
+    else
+        event->accept();
+    EntornoSolicitud *entorno = EntornoSolicitud::current();
+    if (ListaErrores *errores = entorno ? entorno->Errores() : nullptr)
+        errores->Ocultar();
+}
+
+void TFSolicitud::FormClose(QCloseEvent *event)
+{
+    EntornoSolicitud *entorno = EntornoSolicitud::current();
+    const auto cerrar = [&] {
+        event->accept();
+        if (entorno)
+            entorno->SetCierreCancelado(false);
+    };
+    const auto quedarse = [&] {
+        event->ignore();
+        if (entorno)
+            entorno->SetCierreCancelado(true);
+    };
+
+    const QString pregunta = QStringLiteral("Desitja guardar les dades de ") + m_nombreSolicitud + QStringLiteral("?");
+    // Runs the exit check of the field being edited before anything is compared or saved.
+    const bool campoAceptado = ConfirmarCampoActivo();
+    if (SinCambios()) {
+        cerrar();
+        return;
+    }
+    if (Prompt::question(this, pregunta)) {
+        // A failed save shows why and keeps the window open: closing now would lose the changes.
+        if (runGuarded(this, [this] { GuardarSolicitud(); }))
+            cerrar();
+        else
+            quedarse();
+        return;
+    }
+    // A refused value still typed in stays for the user to correct; an empty one is no loss.
+    if (campoAceptado || TextoDeControl(focusWidget()).isEmpty())
+        cerrar();
+    else
+        quedarse();
+}

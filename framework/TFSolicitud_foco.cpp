@@ -1,0 +1,50 @@
+// Bringing a control of the form into view and focus.
+#include "framework/TFSolicitud.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+void TFSolicitud::EnfocarControl(QWidget *control)
+{
+    if (!control || !isAncestorOf(control))
+        return;
+
+    if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        if (QMdiArea *area = marco->mdiArea())
+            area->setActiveSubWindow(marco);
+        marco->showNormal();
+    }
+    show();
+    raise();
+
+    // From the form down to the control: every page that holds it comes forward, hidden tabs too,
+    // and every scroll box scrolls it into view.
+    QList<QWidget *> cadena;
+    for (QWidget *eslabon = control; eslabon && eslabon != this; eslabon = eslabon->parentWidget())
+        cadena.prepend(eslabon);
+    for (int i = 0; i + 1 < cadena.size(); ++i) {
+        if (auto *pila = qobject_cast<QStackedWidget *>(cadena[i])) {
+            if (auto *paginas = qobject_cast<QTabWidget *>(pila->parentWidget()))
+                paginas->setCurrentWidget(cadena[i + 1]);
+            else
+                pila->setCurrentWidget(cadena[i + 1]);
+        }
+    }
+    for (QWidget *eslabon : cadena) {
+        if (auto *caja = qobject_cast<QScrollArea *>(eslabon))
+            caja->ensureWidgetVisible(control);
+    }
+
+    if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void TFSolicitud::EnfocarPorNombre(const QString &nombre)
+{
+    if (nombre.isEmpty())
+        return;
+    EnfocarControl(findChild<QWidget *>(nombre));
+}
