@@ -70,6 +70,7 @@ TFPrincipal::TFPrincipal(QWidget *parent)
     crearVentanaErrores();
     crearBarraEstado();
     SetIdioma(1);
+    EntornoSolicitud::install(this);
 
     // Application windows come and go through the MDI area; the window actions follow them.
     m_mdiArea->viewport()->installEventFilter(this);
@@ -182,6 +183,23 @@ void TFPrincipal::crearBarraEstado()
     m_barra->setPanelText(0, QStringLiteral("TAVEX 2019"));
     m_barra->setPanelText(1, QStringLiteral("Versió: ") + GetVersion());
     setStatusBar(m_barra);
+}
+
+TFPrincipal::~TFPrincipal()
+{
+    if (EntornoSolicitud::current() == this)
+        EntornoSolicitud::install(nullptr);
+}
+
+ListaErrores *TFPrincipal::Errores()
+{
+    return m_ventanaErrores;
+}
+
+void TFPrincipal::SetEditarHabilitado(bool habilitado)
+{
+    if (QAction *editar = accion(QStringLiteral("Editar")))
+        editar->setEnabled(habilitado);
 }
 
 void TFPrincipal::crearVentanaErrores()

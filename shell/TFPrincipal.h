@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProgramConstants.h"
+#include "framework/EntornoSolicitud.h"
 
 #include <QMainWindow>
 
@@ -12,13 +13,15 @@ class TFErrores;
 
 // The MDI parent window: holds every open application form as a child window, offers every user
 // action through its menus and tool bars, and shows the error list in its bottom dock panel.
-// It also presents the program constants (GetVersion, GetRutaListados, ...) as its own.
-class TFPrincipal : public QMainWindow, public ProgramConstants
+// It also presents the program constants (GetVersion, GetRutaListados, ...) as its own, and is
+// the environment of the application forms (their error list, the exit refusal, Editar).
+class TFPrincipal : public QMainWindow, public ProgramConstants, public EntornoSolicitud
 {
     Q_OBJECT
 
 public:
     explicit TFPrincipal(QWidget *parent = nullptr);
+    ~TFPrincipal() override;
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
     // The bottom dock panel; collapsed while it holds no visible form.
@@ -36,7 +39,10 @@ public:
 
     // Set by an application form that keeps itself open while the program is being closed.
     bool CierreCancelado() const { return m_cierreCancelado; }
-    void SetCierreCancelado(bool cancelado) { m_cierreCancelado = cancelado; }
+    void SetCierreCancelado(bool cancelado) override { m_cierreCancelado = cancelado; }
+
+    ListaErrores *Errores() override;
+    void SetEditarHabilitado(bool habilitado) override;
 
     // Asks every open application form to close; each one may ask to save its changes.
     void CerrarSolicitudes();

@@ -376,3 +376,23 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 #include "test_TFPrincipal.moc"
+
+namespace {
+
+TEST(TFPrincipal, IsTheEnvironmentOfTheApplicationForms)
+{
+    {
+        TFPrincipal principal;
+        ASSERT_EQ(EntornoSolicitud::current(), &principal);
+        EXPECT_EQ(principal.Errores(), static_cast<ListaErrores *>(principal.VentanaErrores()));
+        for (bool habilitado : {true, false}) {
+            principal.SetEditarHabilitado(habilitado);
+            EXPECT_EQ(principal.accion(QStringLiteral("Editar"))->isEnabled(), habilitado);
+        }
+        principal.SetCierreCancelado(true);
+        EXPECT_TRUE(principal.CierreCancelado());
+    }
+    EXPECT_EQ(EntornoSolicitud::current(), nullptr);
+}
+
+} // namespace
