@@ -1,3 +1,5 @@
+#include "form/TFMRQTCoop.h"
+#include "framework/FabricaSolicitud.h"
 #include "shell/Arranque.h"
 #include "shell/TFPrincipal.h"
 
@@ -9,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("TAVEX2019"));
     QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));
 
+    FabricaSolicitud::Registrar([](QMdiArea *area) { return CrearFMRQTCoop(area); });
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     if (!window)
         return 1;

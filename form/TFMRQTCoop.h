@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/TFSolicitud.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QMdiArea;
+class QPushButton;
+class QTabWidget;
+
+// The grant application form: the agency's paper form on tab pages, one window per open
+// application. Its controls come from the catalogue (form/Catalogo.h); this class adds to the base
+// form how an application opens, saves and closes here, how the form locks once the application
+// was submitted, how it shows the submission code and how "Editar" returns it to editing.
+//
+// The rules of the fields, the budget and cost tables, the whole-form validation and the printable
+// pages each live in their own source file of this class.
+class TFMRQTCoop : public TFSolicitud
+{
+    Q_OBJECT
+
+public:
+    explicit TFMRQTCoop(QWidget *parent = nullptr);
+    ~TFMRQTCoop() override;
+
+    bool AbrirSolicitud(const QString &nombre) override;
+    void GuardarSolicitud() override;
+    void ValidarSolicitud() override;
+    bool ConfirmarCampoActivo() override;
+
+    // Tables' headers, column widths and row layout.
+    void PrepararTablas();
+    // Back to editing after a submission: the code leaves the file and the form unlocks.
+    void BteditarClick();
+    void DesbloquearFormulario();
+
+    // The project type as last applied, and the tax identifier as it was when its field was entered.
+    QString TipologiaActual;
+    QString NifAnterior;
+
+    // Sets the pages' field states for the current project type; the two flags empty the
+    // investment and the jobs parts that no longer apply.
+    void AplicarTipologia(bool inversionBorrada, bool empleoBorrado);
+    // Sums the amount fields prefix + "1" to prefix + n into the target field.
+    void SumarCampos(int n, const QString &prefijo, const QString &destino);
+    // Lists in the error list the attached report that `ruta` names and the folder lacks.
+    void ComprobarAdjunto();
+    // Files of the application folder other than the report `ruta` names, now or as last saved.
+    QStringList FicherosSobrantes() const;
+    QStringList FicherosSobrantesGuardados() const;
+
+    // The application's folder in the store (holding the attached report).
+    QString CarpetaSolicitud() const;
+
+    QTabWidget *Paginas() const { return m_paginas; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void construirPaginas();
+    void construirControles();
+    void resolverReferencias();
+    void ordenarTabulacion();
+    // Deletes the named files of the application folder.
+    void BorrarFicheros(const QStringList &nombres) const;
+    // The fields whose state follows a check box (`observacions1`, `altres_mesures`), as their
+    // boxes now stand, without emptying anything.
+    void AplicarDependencias();
+
+    QTabWidget *m_paginas = nullptr;
+    QPushButton *m_bteditar = nullptr;
+};
+
+// Creates an application form, as an MDI child of `area` when given; the caller then opens an
+// application into it. The form deletes itself when its window closes.
+TFMRQTCoop *CrearFMRQTCoop(QMdiArea *area = nullptr);
+
+// The form created last, or none once its window closed.
+extern QPointer<TFMRQTCoop> FMRQTCoop;
+// True while an application is being loaded into a form: the check-box rules show no help then.
+extern bool CargandoSolicitud;
+
+// Routines over any application form, which they reach by control names.
+void BloquearFormulario(TFSolicitud *formulario);
+void MostrarCodigo(TFSolicitud *formulario, const QString &codigo);
+void MostrarCodigoSinBarras(TFSolicitud *formulario, const QString &codigo);
+void BorrarCodigo(TFSolicitud *formulario);
+// Shows the last server or connection error and offers printing without an online code.
+void MostrarErrorCodigo();
+
+// Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, and the
+// barcode picture of a code text. Until they are installed the dialog is not shown and the
+// picture stays blank.
+void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
+void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);

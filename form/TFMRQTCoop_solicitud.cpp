@@ -1,0 +1,200 @@
+// The form's life cycle over its application file: opening, saving, closing, and editing a
+// submitted application again; and the files of the application's folder.
+#include "form/TFMRQTCoop.h"
+
+#include "core/ProgramConstants.h"
+#include "core/ProgramFolder.h"
+#include "core/xml/XmlDocument.h"
+#include "framework/EntornoSolicitud.h"
+#include "framework/FieldFocus.h"
+#include "framework/FieldComponent.h"
+#include "framework/ListaErrores.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace FicheroDatos;
+
+namespace {
+
+const QString kPresentada = QStringLiteral("Presentada");
+const QString kPresentadaM = QStringLiteral("PresentadaM");
+
+// A bare name of one path step: an application id or the attached report's file name.
+bool esNombreSimple(const QString &nombre)
+{
+    return !nombre.isEmpty() && nombre != QLatin1String(".") && nombre != QLatin1String("..")
+        && !nombre.contains(u'/') && !nombre.contains(u'\\');
+}
+
+QString textoDe(const QWidget *formulario, const char *nombre)
+{
+    const auto *edit = formulario->findChild<QLineEdit *>(QString::fromLatin1(nombre));
+    return edit ? edit->text() : QString();
+}
+
+// The files of a folder other than `conservar`.
+QStringList ficherosExcepto(const QString &carpeta, const QString &conservar)
+{
+    if (carpeta.isEmpty())
+        return {};
+    QStringList sobrantes = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    sobrantes.removeAll(conservar);
+    return sobrantes;
+}
+
+} // namespace
+
+bool TFMRQTCoop::AbrirSolicitud(const QString &nombre)
+{
+    CargandoSolicitud = true;
+    TipologiaActual.clear();
+    try {
+        TFSolicitud::AbrirSolicitud(nombre);
+    } catch (...) {
+        CargandoSolicitud = false;
+        throw;
+    }
+    // The header comes from the document just read into memory: no plain copy of the file is made.
+    const TXMLCabeceraType cabecera = Solicitud().Get_cabecera();
+    PrepararTablas();
+    CargandoSolicitud = false;
+
+    ComprobarAdjunto();
+    SetEstado(cabecera.Get_estado());
+    TipologiaActual = textoDe(this, "projtipus");
+    AplicarTipologia(false, false);
+    if (Estado() == kPresentada) {
+        BloquearFormulario(this);
+        MostrarCodigo(this, cabecera.Get_codigoVORIK());
+    } else if (Estado() == kPresentadaM) {
+        BloquearFormulario(this);
+        MostrarCodigoSinBarras(this, cabecera.Get_codigoVORIK());
+    } else {
+        BorrarCodigo(this);
+    }
+    SumarCampos(4, QStringLiteral("pre"), QStringLiteral("totcostsub"));
+    if (auto *subsector = FieldComponent::of(findChild<QWidget *>(QStringLiteral("projsubsector"))))
+        subsector->SetTag(5);
+    if (auto *pagina = findChild<QWidget *>(QStringLiteral("AdvTabSheet3"))) {
+        auto *paginas = findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"));
+        paginas->setTabVisible(paginas->indexOf(pagina), false);
+    }
+    return true;
+}
+
+void TFMRQTCoop::GuardarSolicitud()
+{
+    const QString codigo = Solicitud().Get_cabecera().Get_codigoVORIK();
+    const QString estado = Estado();
+    Guardar([&](TXMLCabeceraType cabecera) {
+        cabecera.Set_codigoVORIK(codigo);
+        cabecera.Set_estado(estado);
+    });
+    BorrarFicheros(FicherosSobrantes());
+}
+
+void TFMRQTCoop::closeEvent(QCloseEvent *event)
+{
+    TFSolicitud::closeEvent(event);
+    // Also when the window stays open: an attachment copied in and never saved goes.
+    BorrarFicheros(FicherosSobrantesGuardados());
+}
+
+bool TFMRQTCoop::ConfirmarCampoActivo()
+{
+    // The page control takes the focus; a field that refuses its value takes it back.
+    return FieldFocus::moveTo(m_paginas->tabBar());
+}
+
+void TFMRQTCoop::BteditarClick()
+{
+    // The new content is built in memory and replaces the file whole: a failure on the way leaves
+    // the submitted application as it was.
+    const QString ruta = RutaFichero();
+    const QDomDocument documento = Xml::readEnciphered(ruta);
+    TXMLSolicitudType solicitud = GetSolicitud(documento);
+    TXMLCabeceraType cabecera = solicitud.Get_cabecera();
+    cabecera.Set_codigoVORIK(QString());
+    TXMLCamposType campos = solicitud.Get_datos().Get_campos();
+    for (int i = 0; i < campos.Count(); ++i) {
+        TXMLCampoType campo = campos.Get_campo(i);
+        if (campo.Get_nombre().contains(QLatin1String("codVORIK_S_")))
+            campo.Set_valor(QString());
+    }
+    cabecera.Set_estado(QString());
+    try {
+        ActualizarHash(solicitud);
+    } catch (...) {
+        cabecera.Set_hash(QString());
+    }
+    Xml::writeEnciphered(documento, ruta);
+    Solicitud().Get_cabecera().Set_codigoVORIK(QString());
+
+    AbrirSolicitud(NombreSolicitud());
+    DesbloquearFormulario();
+}
+
+QString TFMRQTCoop::CarpetaSolicitud() const
+{
+    // The id names a folder of the store that is emptied on save: it must stay one step inside it.
+    if (!esNombreSimple(NombreSolicitud()))
+        return {};
+    const QString almacen = ProgramFolder::file(ProgramConstants::GetRutaSolicitudes());
+    const QString carpeta = QDir(almacen).filePath(NombreSolicitud());
+    const QFileInfo info(carpeta);
+    if (!info.isDir() || info.isSymLink() || QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(QFileInfo(almacen).absoluteFilePath()))
+        return {};
+    return carpeta;
+}
+
+QStringList TFMRQTCoop::FicherosSobrantes() const
+{
+    return ficherosExcepto(CarpetaSolicitud(), textoDe(this, "ruta"));
+}
+
+QStringList TFMRQTCoop::FicherosSobrantesGuardados() const
+{
+    const QString carpeta = CarpetaSolicitud();
+    if (carpeta.isEmpty())
+        return {};
+    QString guardada;
+    TXMLCamposType campos = Solicitud().Get_datos().Get_campos();
+    for (int i = 0; i < campos.Count(); ++i) {
+        if (campos.Get_campo(i).Get_nombre() == QLatin1String("ruta")) {
+            guardada = campos.Get_campo(i).Get_valor();
+            break;
+        }
+    }
+    return ficherosExcepto(carpeta, guardada);
+}
+
+void TFMRQTCoop::BorrarFicheros(const QStringList &nombres) const
+{
+    const QDir carpeta(CarpetaSolicitud());
+    for (const QString &nombre : nombres)
+        QFile::remove(carpeta.filePath(nombre));
+}
+
+void TFMRQTCoop::ComprobarAdjunto()
+{
+    EntornoSolicitud *entorno = EntornoSolicitud::current();
+    ListaErrores *errores = entorno ? entorno->Errores() : nullptr;
+    if (!errores)
+        return;
+    errores->Limpiar();
+    const QString adjunto = textoDe(this, "ruta");
+    if (adjunto.isEmpty())
+        return;
+    const QString carpeta = CarpetaSolicitud();
+    if (!esNombreSimple(adjunto) || carpeta.isEmpty() || !QFileInfo(QDir(carpeta).filePath(adjunto)).isFile()) {
+        errores->AgregarError(NombreSolicitud(),
+                              QStringLiteral("El arxiu ") + adjunto + QStringLiteral(" no es troba al directori de treball."),
+                              QStringLiteral("ruta"));
+    }
+}
