@@ -310,7 +310,7 @@ constexpr Elemento kElementos[] = {
 
     // Page 3: advisers (never shown).
     {.seccion = "p3cap", .nombre = "codVORIK_S_12", .tipo = Edit, .opciones = OffB, .texto = "Codi de la sol·licitud"},
-    {.seccion = "p3aep", .nombre = "M_e", .tipo = Barra},
+    {.seccion = "p3aep", .nombre = "M_e", .tipo = Barra, .texto = "aep_nuevo,aep_eliminar,aep_editar"},
     {.seccion = "p3aep", .nombre = "aep", .tipo = Grid, .columnas = 1},
     {.seccion = "p3aep", .nombre = "BitBtn14", .tipo = Boton, .texto = "AJUDA"},
 
@@ -331,7 +331,7 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p41act", .nombre = "da2", .tipo = Edit, .etiqueta = "despeses d'actius immaterials o intangibles", .opciones = OffB, .maximo = 14, .inicial = "0,00",
      .texto = "Despeses d'actius immaterials o intangibles (€)"},
     {.seccion = "p41cost", .nombre = "pre3", .tipo = Edit, .etiqueta = "despeses d'auditoria", .opciones = OffB, .maximo = 14, .inicial = "0,00", .texto = "3. Despeses d'auditoria (€)"},
-    {.seccion = "p41aud", .nombre = "Mdaud", .tipo = Barra},
+    {.seccion = "p41aud", .nombre = "Mdaud", .tipo = Barra, .texto = "daud_nuevo,daud_eliminar,daud_editar"},
     {.seccion = "p41aud", .nombre = "BitBtn4", .tipo = Boton, .opciones = Seg, .texto = "AJUDA"},
     {.seccion = "p41aud", .nombre = "daud", .tipo = Grid, .columnas = 2},
     {.seccion = "p41aud", .nombre = "daud_total", .tipo = Edit, .etiqueta = "import total de la taula de despeses d'auditoria", .opciones = OffB, .tag = 10, .inicial = "0,00",
@@ -359,13 +359,13 @@ constexpr Elemento kElementos[] = {
 
     // Page 4.3.1: own staff and outside collaborations.
     {.seccion = "p431cap", .nombre = "codVORIK_S_9", .tipo = Edit, .opciones = OffB, .texto = "Codi de la sol·licitud"},
-    {.seccion = "p431b5", .nombre = "Mb5", .tipo = Barra},
+    {.seccion = "p431b5", .nombre = "Mb5", .tipo = Barra, .texto = "b5_nuevo,b5_eliminar,b5_editar"},
     {.seccion = "p431b5", .nombre = "b5", .tipo = Grid, .columnas = 5},
     {.seccion = "p431b5", .nombre = "Imp5_2", .tipo = Edit, .etiqueta = "import total de la taula de desglossament de despeses de personal propi R+D", .opciones = OffB, .tag = 10,
      .inicial = "0,00", .texto = "Total"},
     {.seccion = "p431a1tot", .nombre = "Imp1", .tipo = Edit,
      .etiqueta = "import total de la taula de desglossament de despeses de col·laboracions externes R+D", .opciones = OffB, .tag = 10, .inicial = "0,00", .texto = "Total"},
-    {.seccion = "p431a1", .nombre = "ActionToolBar1", .tipo = Barra},
+    {.seccion = "p431a1", .nombre = "ActionToolBar1", .tipo = Barra, .texto = "a1_nuevo,a1_eliminar,a1_editar"},
     {.seccion = "p431a1", .nombre = "a1", .tipo = Grid, .columnas = 4},
 
     // Page 4.3.2: equipment and other costs.
@@ -373,16 +373,16 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p432deqtot", .nombre = "deq_total", .tipo = Edit,
      .etiqueta = "import total de la taula de Desglossament de les despeses d'equipaments, instrumental i material en la mesura en que estiguin dedicats a un projecte de R+D",
      .opciones = OffB, .inicial = "0,00", .texto = "Total"},
-    {.seccion = "p432deq", .nombre = "MEq", .tipo = Barra},
+    {.seccion = "p432deq", .nombre = "MEq", .tipo = Barra, .texto = "deq_nuevo,deq_eliminar,deq_editar"},
     {.seccion = "p432deq", .nombre = "deq", .tipo = Grid, .columnas = 4},
-    {.seccion = "p432dalt", .nombre = "MAlt", .tipo = Barra},
+    {.seccion = "p432dalt", .nombre = "MAlt", .tipo = Barra, .texto = "dalt_nuevo,dalt_eliminar,dalt_editar"},
     {.seccion = "p432dalt", .nombre = "dalt", .tipo = Grid, .columnas = 2},
     {.seccion = "p432dalt", .nombre = "dalt_total", .tipo = Edit, .etiqueta = "import total de la taula d'altres despeses R+D", .opciones = OffB, .tag = 10, .inicial = "0,00",
      .texto = "Total"},
 
     // Page 4.3.3: feasibility studies (never shown).
     {.seccion = "p433cap", .nombre = "codVORIK_S_11", .tipo = Edit, .opciones = OffB, .texto = "Codi de la sol·licitud"},
-    {.seccion = "p433dest", .nombre = "MEst", .tipo = Barra},
+    {.seccion = "p433dest", .nombre = "MEst", .tipo = Barra, .texto = "dest_nuevo,dest_eliminar,dest_editar"},
     {.seccion = "p433dest", .nombre = "dest", .tipo = Grid, .columnas = 2},
     {.seccion = "p433dest", .nombre = "dest_total", .tipo = Edit, .etiqueta = "import total de la taula de despeses d'estudis de viabilitat R+D", .opciones = OffB, .tag = 10,
      .inicial = "0,00", .texto = "Total"},
@@ -464,7 +464,7 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p9cap", .nombre = "codVORIK_S_5", .tipo = Edit, .opciones = OffB, .texto = "Codi de la sol·licitud"},
     {.seccion = "p9mem", .nombre = "", .tipo = Rotulo,
      .texto = "Full adjunt de la declaració de les ajudes rebudes/sol·licitades per a les mateixes despeses"},
-    {.seccion = "p9mem", .nombre = "M_mateixes", .tipo = Barra},
+    {.seccion = "p9mem", .nombre = "M_mateixes", .tipo = Barra, .texto = "mem2_5_nuevo,mem2_5_eliminar,mem2_5_editar"},
     {.seccion = "p9mem", .nombre = "BtnMateixes", .tipo = Boton, .opciones = Seg, .texto = "AJUDA"},
     {.seccion = "p9mem", .nombre = "mem2_5", .tipo = Grid, .columnas = 11},
     {.seccion = "p9mem", .nombre = "mem2_5_11_4", .tipo = Edit, .opciones = OffB, .inicial = "0,00", .texto = "Total cost previst"},
@@ -478,7 +478,7 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p10mem", .nombre = "", .tipo = Rotulo,
      .texto = "Full adjunt de la declaració de les ajudes rebudes / sol·licitades en concepte de m"},
     {.seccion = "p10mem", .nombre = "", .tipo = Rotulo, .opciones = Cursiva | Seg, .texto = "minimis"},
-    {.seccion = "p10mem", .nombre = "M_minimis", .tipo = Barra},
+    {.seccion = "p10mem", .nombre = "M_minimis", .tipo = Barra, .texto = "mem2_6_nuevo,mem2_6_eliminar,mem2_6_editar"},
     {.seccion = "p10mem", .nombre = "BtnMinimis", .tipo = Boton, .opciones = Seg, .texto = "AJUDA"},
     {.seccion = "p10mem", .nombre = "mem2_6", .tipo = Grid, .columnas = 11},
     {.seccion = "p10mem", .nombre = "mem2_6_11_2", .tipo = Edit, .opciones = OffB, .inicial = "0,00", .texto = "Total cost subvencionable"},

@@ -47,7 +47,7 @@ struct Elemento
     const char *grupo = "";      // the check box's group (see kGrupos)
     int columnas = 0;            // a table's visible columns
     const char *texto = nullptr; // what the page prints beside it, a button's caption, a tool
-                                 // bar's three action names; by default the label
+                                 // bar's add, delete and edit action names; by default the label
     int fila = 0;                // for a section laid out as a table: row and column (1-based)
     int columna = 0;
     const char *lista = "";      // a combo box's items, separated by "|"

@@ -41,13 +41,12 @@ namespace {
 struct AccionTabla
 {
     const char *texto;
-    const char *sufijo;
     const char *icono;
 };
 constexpr AccionTabla kAccionesTabla[] = {
-    {"&Afegir", "Afegir", "list-add"},
-    {"&Eliminar", "Eliminar", "list-remove"},
-    {"E&ditar", "Editar", "document-edit"},
+    {"&Afegir", "list-add"},
+    {"&Eliminar", "list-remove"},
+    {"E&ditar", "document-edit"},
 };
 
 int colorInicial(const Elemento &elemento)
@@ -93,12 +92,12 @@ QWidget *crearBarra(const Elemento &elemento, QWidget *hoja)
     barra->setIconSize(QSize(16, 16));
     // The bar's colours are white over the printed page.
     barra->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
-    const QStringList nombres = elemento.texto ? QString::fromUtf8(elemento.texto).split(u',') : QStringList();
+    // The bar's row of the catalogue names its actions, in the order above.
+    const QStringList nombres = QString::fromUtf8(elemento.texto).split(u',');
     for (std::size_t i = 0; i < std::size(kAccionesTabla); ++i) {
         const AccionTabla &accion = kAccionesTabla[i];
         QAction *a = barra->addAction(QIcon::fromTheme(QString::fromUtf8(accion.icono)), QString::fromUtf8(accion.texto));
-        a->setObjectName(i < std::size_t(nombres.size()) ? nombres[int(i)]
-                                                         : QString::fromUtf8(elemento.nombre) + QString::fromUtf8(accion.sufijo));
+        a->setObjectName(nombres.value(int(i)));
     }
     return barra;
 }

@@ -112,9 +112,13 @@ TEST_F(CatalogoTest, NewFormHasEveryControlWithItsProperties)
             auto *barra = qobject_cast<QToolBar *>(w);
             ASSERT_NE(barra, nullptr);
             QStringList textos;
-            for (const QAction *accion : barra->actions())
+            QStringList nombres;
+            for (const QAction *accion : barra->actions()) {
                 textos << accion->text();
+                nombres << accion->objectName();
+            }
             EXPECT_EQ(textos, (QStringList{"&Afegir", "&Eliminar", "E&ditar"}));
+            EXPECT_EQ(nombres.join(u','), QString::fromUtf8(e.texto));
             break;
         }
         case Tipo::Imagen:
