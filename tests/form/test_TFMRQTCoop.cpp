@@ -85,9 +85,9 @@ QStringList contenido(const TFMRQTCoop &formulario)
         QWidget *w = *e.nombre ? formulario.findChild<QWidget *>(QString::fromUtf8(e.nombre)) : nullptr;
         if (auto *grid = qobject_cast<TablaGrid *>(w)) {
             for (const QStringList &fila : gridRows(*grid))
-                valores << e.nombre + u'=' + fila.join(u'|');
+                valores << QString::fromUtf8(e.nombre) + u'=' + fila.join(u'|');
         } else if (Catalogo::esCampo(e.tipo)) {
-            valores << e.nombre + u'=' + TFSolicitud::TextoDeControl(w);
+            valores << QString::fromUtf8(e.nombre) + u'=' + TFSolicitud::TextoDeControl(w);
         }
     }
     return valores;
