@@ -45,8 +45,6 @@ public:
     // Sets the pages' field states for the current project type; the two flags empty the
     // investment and the jobs parts that no longer apply.
     void AplicarTipologia(bool inversionBorrada, bool empleoBorrado);
-    // Sums the amount fields prefix + "1" to prefix + n into the target field.
-    void SumarCampos(int n, const QString &prefijo, const QString &destino);
     // Lists in the error list the attached report that `ruta` names and the folder lacks.
     void ComprobarAdjunto();
     // Files of the application folder other than the report `ruta` names, now or as last saved.

@@ -5,6 +5,7 @@
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
+#include "form/SumasCampos.h"
 #include "framework/EntornoSolicitud.h"
 #include "framework/FieldFocus.h"
 #include "framework/FieldComponent.h"
@@ -78,7 +79,7 @@ bool TFMRQTCoop::AbrirSolicitud(const QString &nombre)
     } else {
         BorrarCodigo(this);
     }
-    SumarCampos(4, QStringLiteral("pre"), QStringLiteral("totcostsub"));
+    SumasCampos::SumarCampos(this, 4, QStringLiteral("pre"), QStringLiteral("totcostsub"));
     if (auto *subsector = FieldComponent::of(findChild<QWidget *>(QStringLiteral("projsubsector"))))
         subsector->SetTag(5);
     if (auto *pagina = findChild<QWidget *>(QStringLiteral("AdvTabSheet3"))) {
