@@ -3,7 +3,10 @@
 #include "core/AppError.h"
 #include "core/FileIO.h"
 #include "core/PayloadEncoding.h"
+#include "core/Sistema.h"
 #include "core/Windows1252.h"
+#include "output/ComandoJava.h"
+#include "output/ConversorPDF.h"
 #include "output/VexdocXml.h"
 
 using VexdocXml::kCrLf;
@@ -113,4 +116,12 @@ void TXMLVEXDOC::guardar(const QString &ruta, int codificacion) const
     if (ruta.isEmpty())
         throw EAppError(QStringLiteral("guardar:debe indicar una ruta"));
     FileIO::writeAtomically(ruta, codificarXML(codificacion));
+}
+
+void TXMLVEXDOC::convertirPDF(const QString &java, const QString &carpetaConversor, const QString &salida,
+                              const QString &codigo, const std::function<void(const QString &)> &aviso) const
+{
+    ConversorPDF::Parametros parametros{java, carpetaConversor, salida, codigo, Sistema::DirectorioFuentes(),
+                                        ComandoJava::opcionMemoria(ComandoJava::MemoriaFisicaKB())};
+    ConversorPDF::convertir(*this, parametros, aviso);
 }

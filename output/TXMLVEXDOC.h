@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     QByteArray codificarXML(int codificacion) const;
     // Writes codificarXML(codificacion) to the path, replacing the file.
     void guardar(const QString &ruta, int codificacion) const;
+
+    // Turns the pages into one PDF with the outside converter tools (see ConversorPDF); the
+    // notice shows the page converter's notice to the user.
+    void convertirPDF(const QString &java, const QString &carpetaConversor, const QString &salida, const QString &codigo,
+                      const std::function<void(const QString &)> &aviso) const;
 
     // Reads a document text, replacing pages, attachments and instance; on failure the document
     // stays as it was.

@@ -1,0 +1,141 @@
+// The whole conversion on the real Java runtime and the project's converter tools.
+#include "output/TXMLVEXDOC.h"
+
+#include "core/AppError.h"
+#include "core/PayloadEncoding.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+QString jpegBase64()
+{
+    QImage picture(300, 37, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int x = 1; x < 290; x += 6)
+        painter.fillRect(x, 1, 2 + x % 3, 30, Qt::black);
+    painter.end();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 95);
+    return StreamABase64(buffer);
+}
+
+QString page(const QString &title, const QString &picture)
+{
+    const QString html = QStringLiteral(
+        "<html><head><style>@page { size: A4; margin: 2.5cm } body { font-family: 'DejaVu Sans'; font-size: 10pt }"
+        " td.gris { background-color: #EFEFEF }</style></head><body><h1>%1</h1>"
+        "<table><tr><td class=\"gris\">Import sol&#183;licitat</td><td>1.250,00 &#8364;</td></tr></table>"
+        "<img src=\"codigobarras.jpg\" width=\"300\" height=\"37\"/></body></html>").arg(title);
+    return QStringLiteral("<vexpag><html><![CDATA[%1]]></html><recursos><recurso><name>codigobarras.jpg</name>\r\n"
+                          "<content>%2</content></recurso></recursos></vexpag>").arg(html, picture);
+}
+
+class ConversionJava : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A converter folder of its own: the conversion writes its header files into it.
+        QDir dist(QStringLiteral(TAVEX_DIST_DIR "/java"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("java/temporals"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("PDF"));
+        for (const QString &name : dist.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(dist.filePath(name), m_dir.filePath(QStringLiteral("java/") + name)));
+        const QString picture = jpegBase64();
+        for (const QString &title : m_titles)
+            m_document.agregarDocumento(page(title, picture));
+    }
+
+    QString convert(const QString &name, const QString &code)
+    {
+        const QString output = m_dir.filePath(QStringLiteral("PDF/") + name);
+        m_document.convertirPDF(QStringLiteral(TAVEX_JAVA), m_dir.filePath(QStringLiteral("java")), output, code,
+                                [this](const QString &notice) { m_notices << notice; });
+        return output;
+    }
+
+    void expectPagesInOrder(const QString &text)
+    {
+        qsizetype at = 0;
+        for (const QString &title : m_titles) {
+            const qsizetype found = text.indexOf(title, at);
+            EXPECT_GT(found, at - 1) << title.toStdString();
+            at = found;
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Pàgina 3 de 3")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Import sol·licitat")));
+    }
+
+    void expectNothingLeft()
+    {
+        EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("java/temporals"))).isEmpty());
+        EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("java"))).entryList({QStringLiteral("*_t.xvd")}).isEmpty());
+    }
+
+    QTemporaryDir m_dir;
+    TXMLVEXDOC m_document;
+    const QStringList m_titles = {QStringLiteral("Primera pàgina: Sol·licitud"), QStringLiteral("Segona pàgina: pressupost"),
+                                  QStringLiteral("Tercera pàgina: finançament")};
+    QStringList m_notices;
+};
+
+TEST_F(ConversionJava, DraftAndFinalBecomeValidPdfs)
+{
+    const QString draft = convert(QStringLiteral("Esborrany_A1.pdf"), QString());
+    const QString final = convert(QStringLiteral("A1.pdf"), QStringLiteral("TAVEX 4711"));
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(u'\n').toStdString();
+    expectNothingLeft();
+
+    for (const QString &pdf : {draft, final}) {
+        int exitCode = -1;
+        const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &exitCode);
+        EXPECT_EQ(exitCode, 0) << check.toStdString();
+        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+        expectPagesInOrder(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    }
+    // In content order the watermark is one run of letters on each page (one line per letter,
+    // as it is drawn at an angle).
+    const QString draftText = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), draft, QStringLiteral("-")});
+    const QString finalText = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), final, QStringLiteral("-")});
+    EXPECT_EQ(QString(draftText).remove(QRegularExpression(QStringLiteral("\\s"))).count(QStringLiteral("ESBORRANY")), 3);
+    EXPECT_FALSE(draftText.contains(QStringLiteral("TAVEX")));
+    EXPECT_EQ(finalText.count(QStringLiteral("TAVEX 4711")), 3) << finalText.toStdString();
+    EXPECT_FALSE(finalText.contains(QStringLiteral("ESBORRANY")));
+}
+
+TEST_F(ConversionJava, APageTheConverterCannotReadFailsWithItsReason)
+{
+    m_document.agregarDocumento(QStringLiteral("<vexpag><html><![CDATA[<html><body><p>sense tancar</body></html>]]></html></vexpag>"));
+    try {
+        convert(QStringLiteral("Esborrany_A1.pdf"), QString());
+        ADD_FAILURE() << "no error";
+    } catch (const EAppError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Esborrany_A1temp03.xml"))) << e.message().toStdString();
+    }
+    expectNothingLeft();
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PDF/Esborrany_A1.pdf"))));
+}
+
+} // namespace
