@@ -3,6 +3,8 @@
 
 #include "form/Catalogo.h"
 #include "form/HojaImpresa.h"
+#include "form/ReglasCampos.h"
+#include "form/ReglasPresupuesto.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "framework/Guarded.h"
 #include "framework/TCheckBoxEx.h"
@@ -201,6 +203,15 @@ TFMRQTCoop::TFMRQTCoop(QWidget *parent)
     m_bteditar->setObjectName(QStringLiteral("Bteditar"));
     m_bteditar->hide();
     connect(m_bteditar, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { BteditarClick(); }); });
+
+    // The rules of each concern bind themselves to the controls by name.
+    ReglasCampos::Servicios servicios;
+    servicios.enfocar = [this](QWidget *control) { EnfocarControl(control); };
+    servicios.cargando = [] { return CargandoSolicitud; };
+    servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };
+    servicios.guardarSolicitud = [this] { GuardarSolicitud(); };
+    new ReglasCampos(this, std::move(servicios));
+    new ReglasPresupuesto(this);
 
     SetIdioma(1);
     m_paginas->setCurrentIndex(0);

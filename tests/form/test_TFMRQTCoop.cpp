@@ -51,8 +51,9 @@ void rellenar(TFMRQTCoop &formulario)
     int i = 0;
     for (const Elemento &e : Catalogo::elementos()) {
         ++i;
-        // The code fields show the submission code only; an editable application has none.
-        if (!*e.nombre || QString::fromUtf8(e.nombre).startsWith(QLatin1String("codVORIK_S_")))
+        // The code fields show the submission code only, and the computed fields follow what the
+        // user fills in: neither is filled by hand.
+        if (!*e.nombre || (e.opciones & Catalogo::Blanco))
             continue;
         QWidget *w = formulario.findChild<QWidget *>(QString::fromUtf8(e.nombre));
         if (auto *edit = qobject_cast<TKWEditEx *>(w)) {
@@ -136,9 +137,6 @@ TEST_F(SolicitudTest, FilledApplicationReopensWithTheSameValues)
     crearSolicitud();
     TFMRQTCoop *formulario = abrir();
     rellenar(*formulario);
-    // Opening sums the budget lines into their total again: they hold amounts that agree.
-    for (const auto &[nombre, importe] : {std::pair{"pre1", "1,00"}, {"pre2", "2,00"}, {"pre3", "3,00"}, {"pre4", "4,00"}, {"totcostsub", "10,00"}})
-        formulario->findChild<QLineEdit *>(QString::fromUtf8(nombre))->setText(QString::fromUtf8(importe));
     const QStringList rellenado = contenido(*formulario);
     formulario->GuardarSolicitud();
     EXPECT_TRUE(formulario->SinCambios());
