@@ -1,5 +1,6 @@
 #include "form/TFMRQTCoop.h"
 
+#include "CamposGuardados.h"
 #include "GridRows.h"
 #include "SolicitudesPrueba.h"
 #include "core/FileIO.h"
@@ -25,15 +26,6 @@ using Catalogo::Elemento;
 using Catalogo::Tipo;
 
 namespace {
-
-QStringList camposGuardados(const TXMLSolicitudType &solicitud)
-{
-    QStringList campos;
-    const TXMLCamposType lista = solicitud.Get_datos().Get_campos();
-    for (int i = 0; i < lista.Count(); ++i)
-        campos << lista.Get_campo(i).Get_nombre() + u'=' + lista.Get_campo(i).Get_valor();
-    return campos;
-}
 
 QString valorGuardado(const TXMLSolicitudType &solicitud, const QString &nombre)
 {

@@ -1,6 +1,7 @@
 #include "framework/TFSolicitud.h"
 
 #include "FormularioPrueba.h"
+#include "CamposGuardados.h"
 #include "GridRows.h"
 #include "TempProgramFolder.h"
 #include "core/AppError.h"
@@ -124,15 +125,6 @@ protected:
     FakeEntornoSolicitud entorno;
     QList<QPointer<FormularioPrueba>> formularios;
 };
-
-QStringList camposGuardados(const TXMLSolicitudType &solicitud)
-{
-    QStringList campos;
-    const TXMLCamposType lista = solicitud.Get_datos().Get_campos();
-    for (int i = 0; i < lista.Count(); ++i)
-        campos << lista.Get_campo(i).Get_nombre() + u'=' + lista.Get_campo(i).Get_valor();
-    return campos;
-}
 
 GridRows filasGuardadas(const TXMLSolicitudType &solicitud, const QString &id)
 {
