@@ -78,6 +78,8 @@ bool TFMRQTCoop::AbrirSolicitud(const QString &nombre)
         MostrarCodigoSinBarras(this, cabecera.Get_codigoVORIK());
     } else {
         BorrarCodigo(this);
+        // A box loaded unticked runs no rule: its field takes the box's state here.
+        AplicarDependencias();
     }
     SumasCampos::SumarCampos(this, 4, QStringLiteral("pre"), QStringLiteral("totcostsub"));
     if (auto *subsector = FieldComponent::of(findChild<QWidget *>(QStringLiteral("projsubsector"))))

@@ -344,6 +344,24 @@ TEST_F(SolicitudTest, IdThatIsNoPlainNameDeletesNothing)
     EXPECT_TRUE(QFile::exists(carpeta.file(QStringLiteral("conf.bd"))));
 }
 
+// Fields that follow a tick box open in the box's state, ticked or not.
+TEST_F(SolicitudTest, DependentFieldsOpenInTheStateOfTheirBoxes)
+{
+    crearSolicitud();
+    TFMRQTCoop *formulario = abrir();
+    formulario->findChild<QCheckBox *>(QStringLiteral("mesura10"))->setChecked(true);
+    formulario->GuardarSolicitud();
+
+    TFMRQTCoop *otro = abrir();
+    auto *altres = otro->findChild<TMemoEx *>(QStringLiteral("altres_mesures"));
+    EXPECT_TRUE(altres->isEnabled());
+    EXPECT_TRUE(altres->Obligado());
+    auto *entidad = otro->findChild<TKWEditEx *>(QStringLiteral("observacions1"));
+    EXPECT_FALSE(entidad->isEnabled());
+    EXPECT_FALSE(entidad->Obligado());
+    EXPECT_EQ(entidad->Color(), TColor::White);
+}
+
 TEST_F(SolicitudTest, MissingReportIsListed)
 {
     crearSolicitud();
