@@ -11,6 +11,7 @@
 class QMdiArea;
 class QPushButton;
 class QTabWidget;
+class ReglasCampos;
 
 // The grant application form: the agency's paper form on tab pages, one window per open
 // application. Its controls come from the catalogue (form/Catalogo.h); this class adds to the base
@@ -40,7 +41,7 @@ public:
 
     // The project type as last applied, and the tax identifier as it was when its field was entered.
     QString TipologiaActual;
-    QString NifAnterior;
+    QString NifAnterior() const;
 
     // Sets the pages' field states for the current project type; the two flags empty the
     // investment and the jobs parts that no longer apply.
@@ -60,6 +61,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Binds the field rules (form/ReglasCampos.h) to the controls.
+    void enlazarReglas();
     void construirPaginas();
     void construirControles();
     void resolverReferencias();
@@ -72,6 +75,7 @@ private:
 
     QTabWidget *m_paginas = nullptr;
     QPushButton *m_bteditar = nullptr;
+    ReglasCampos *m_reglas = nullptr;
 };
 
 // Creates an application form, as an MDI child of `area` when given; the caller then opens an

@@ -1,0 +1,19 @@
+// The form's field rules, given what the form itself provides to them.
+#include "form/TFMRQTCoop.h"
+
+#include "form/ReglasCampos.h"
+
+void TFMRQTCoop::enlazarReglas()
+{
+    ReglasCampos::Servicios servicios;
+    servicios.enfocar = [this](QWidget *control) { EnfocarControl(control); };
+    servicios.cargando = [] { return CargandoSolicitud; };
+    servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };
+    servicios.guardarSolicitud = [this] { GuardarSolicitud(); };
+    m_reglas = new ReglasCampos(this, std::move(servicios));
+}
+
+QString TFMRQTCoop::NifAnterior() const
+{
+    return m_reglas->NifAnterior();
+}
