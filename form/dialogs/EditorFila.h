@@ -6,7 +6,6 @@
 #include <vector>
 
 class QAction;
-class QGroupBox;
 class TablaGrid;
 class TKWEditEx;
 
@@ -32,8 +31,8 @@ enum class ClaveFila {
 };
 
 // The modal editor of one table row (a cost, an entity, a shareholder). It takes the row to
-// modify (or nothing, to add rows), checks its fields and hands every accepted row out through filaAceptada; its caller writes the rows into
-// its table. In add mode the editor stays open with empty fields after each accepted row, until
+// modify (or nothing, to add rows), checks its fields and hands every accepted row out through
+// filaAceptada; its caller writes the rows into its table. In add mode the editor stays open with empty fields after each accepted row, until
 // the user cancels or closes it; in modify mode the first accepted row closes it.
 class EditorFila : public QDialog
 {
