@@ -66,6 +66,11 @@ public:
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
 
+    QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+    }
+
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter) override
     {
         return QFileDialog::getSaveFileName(parent, title, suggested, filter);

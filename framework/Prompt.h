@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,8 @@ public:
     virtual int runDialog(QDialog *dialog) = 0;
     // An empty text means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) = 0;
+    // Several existing files; empty when the user cancelled.
+    virtual QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder, const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter) = 0;
     virtual QString existingFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
 

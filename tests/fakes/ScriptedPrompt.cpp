@@ -68,6 +68,17 @@ QString ScriptedPrompt::openFileName(QWidget *, const QString &title, const QStr
     return nextFileName(title);
 }
 
+QStringList ScriptedPrompt::openFileNames(QWidget *, const QString &title, const QString &, const QString &)
+{
+    if (fileLists.empty()) {
+        ADD_FAILURE() << "unexpected file choice: " << title.toStdString();
+        return {};
+    }
+    QStringList names = fileLists.front();
+    fileLists.pop_front();
+    return names;
+}
+
 QString ScriptedPrompt::saveFileName(QWidget *, const QString &title, const QString &, const QString &)
 {
     return nextFileName(title);

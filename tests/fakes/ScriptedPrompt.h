@@ -23,12 +23,14 @@ public:
     // Each runs one dialog (fills and accepts or rejects it) and returns its result code.
     std::deque<std::function<int(QDialog *)>> dialogs;
     std::deque<QString> fileNames;
+    std::deque<QStringList> fileLists;
 
     void message(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     bool yesNo(QWidget *parent, const QString &title, const QString &text) override;
     Answer yesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     int runDialog(QDialog *dialog) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;
+    QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter) override;
     QString existingFolder(QWidget *parent, const QString &title, const QString &folder) override;
 

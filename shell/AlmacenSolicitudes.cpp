@@ -1,0 +1,249 @@
+#include "shell/AlmacenSolicitudes.h"
+
+#include "core/AppError.h"
+#include "core/FileIO.h"
+#include "core/ProgramConstants.h"
+#include "core/ProgramFolder.h"
+#include "core/TCrypto.h"
+#include "core/xml/FicheroDatos.h"
+#include "core/xml/XmlDocument.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace AlmacenSolicitudes {
+
+namespace {
+
+const QString kCaracteresProhibidos = QStringLiteral("\"*/:<>?\\|");
+
+QString extension()
+{
+    return ProgramConstants::GetExtension();
+}
+
+// The path of an entry of the store, refused when the name could lead outside it.
+QString rutaEnAlmacen(const QString &entrada)
+{
+    const QString carpeta = QDir::cleanPath(Carpeta());
+    const QString ruta = QDir::cleanPath(QDir(carpeta).filePath(entrada));
+    if (QFileInfo(ruta).absolutePath() != carpeta)
+        throw EAppError(QStringLiteral("El nom de la sol·licitud no és vàlid: %1").arg(entrada));
+    return ruta;
+}
+
+void comprobarNombre(const QString &nombre)
+{
+    if (!NombreValido(nombre))
+        throw EAppError(QStringLiteral("El nom de la sol·licitud no és vàlid: %1").arg(nombre));
+}
+
+std::filesystem::path ruta(const QString &path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+void copiarArbol(const std::filesystem::path &origen, const std::filesystem::path &destino)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(destino);
+    for (const fs::directory_entry &entrada : fs::directory_iterator(origen)) {
+        const fs::file_status estado = entrada.symlink_status();
+        const fs::path objetivo = destino / entrada.path().filename();
+        if (fs::is_directory(estado))
+            copiarArbol(entrada.path(), objetivo);
+        else if (fs::is_regular_file(estado))
+            fs::copy_file(entrada.path(), objetivo, fs::copy_options::overwrite_existing);
+        // Links and special files are not carried along: only the application's own files are.
+    }
+}
+
+} // namespace
+
+bool CaracterProhibido(QChar c)
+{
+    return kCaracteresProhibidos.contains(c);
+}
+
+bool NombreValido(const QString &nombre)
+{
+    if (nombre.isEmpty() || nombre == u"." || nombre == u"..")
+        return false;
+    if (nombre.front().isSpace() || nombre.back().isSpace() || nombre.front() == u'.' || nombre.back() == u'.')
+        return false;
+    return std::none_of(nombre.begin(), nombre.end(), [](QChar c) { return CaracterProhibido(c) || c.unicode() < 32 || c.unicode() == 127; });
+}
+
+QString Carpeta()
+{
+    return ProgramConstants::GetRutaCompletaSolicitudes();
+}
+
+QString RutaFichero(const QString &nombre)
+{
+    comprobarNombre(nombre);
+    return rutaEnAlmacen(nombre + extension());
+}
+
+QString RutaCarpeta(const QString &nombre)
+{
+    comprobarNombre(nombre);
+    return rutaEnAlmacen(nombre);
+}
+
+bool Existe(const QString &nombre)
+{
+    const QStringList presentes = QDir(Carpeta()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    return std::any_of(presentes.begin(), presentes.end(), [&](const QString &presente) {
+        return presente.compare(nombre, Qt::CaseInsensitive) == 0
+            || presente.compare(nombre + extension(), Qt::CaseInsensitive) == 0;
+    });
+}
+
+QList<Entrada> Listar()
+{
+    QList<Entrada> entradas;
+    // Only the store's own files: a file of that extension inside an attachment folder is not an
+    // application, and every operation works on the store's file of the listed name.
+    const QFileInfoList ficheros = QDir(Carpeta()).entryInfoList({QStringLiteral("*") + extension()}, QDir::Files, QDir::Name);
+    for (const QFileInfo &fichero : ficheros) {
+        const QString nombre = fichero.fileName().chopped(extension().size());
+        if (NombreValido(nombre))
+            entradas.append({nombre, fichero.lastModified()});
+    }
+    return entradas;
+}
+
+int ComprobarVersionFichero(const QString &ruta)
+{
+    const QDomDocument documento = Xml::readEnciphered(ruta);
+    const FicheroDatos::TXMLCabeceraType cabecera = FicheroDatos::GetSolicitud(documento).Get_cabecera();
+    const QString versionform = cabecera.Get_versionform();
+    const QString versionproy = cabecera.Get_versionproy();
+    if (versionform.isEmpty() || versionproy.isEmpty())
+        return -1;
+    if (versionproy != ProgramConstants::GetVersionProy())
+        return 1;
+    if (versionform != ProgramConstants::GetVersionForm())
+        return -1;
+    return 0;
+}
+
+int ComprobarVersionSolicitud(const QString &nombre)
+{
+    return ComprobarVersionFichero(RutaFichero(nombre));
+}
+
+void Crear(const QString &nombre)
+{
+    const QString fichero = RutaFichero(nombre);
+    QDomDocument documento = Xml::parse(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<solicitud>\r\n</solicitud>"), fichero);
+    FicheroDatos::TXMLCabeceraType cabecera = FicheroDatos::GetSolicitud(documento).Get_cabecera();
+    cabecera.Set_versionform(ProgramConstants::GetVersionForm());
+    cabecera.Set_versionproy(ProgramConstants::GetVersionProy());
+    cabecera.Set_version(ProgramConstants::GetVersion());
+    cabecera.Set_hash(QString());
+    cabecera.Set_estado(QString());
+    cabecera.Set_codigoVORIK(QString());
+    Xml::writeEnciphered(documento, fichero);
+    // A folder left behind by an earlier application of this name counts as created.
+    if (!QDir().mkpath(RutaCarpeta(nombre))) {
+        QFile::remove(fichero);
+        throw EAppError(QStringLiteral("No s'ha pogut crear la carpeta de la sol·licitud %1.").arg(nombre));
+    }
+}
+
+QString Duplicar(const QString &nombre)
+{
+    QString copia = QStringLiteral("Copia de ") + nombre;
+    for (int k = 2; Existe(copia); ++k)
+        copia = QStringLiteral("Copia (%1) de %2").arg(k).arg(nombre);
+
+    const QString fichero = RutaFichero(copia);
+    try {
+        QDomDocument documento = Xml::readEnciphered(RutaFichero(nombre));
+        const FicheroDatos::TXMLSolicitudType solicitud = FicheroDatos::GetSolicitud(documento);
+        solicitud.Get_cabecera().Set_codigoVORIK(QString());
+        solicitud.Get_cabecera().Set_estado(QString());
+        FicheroDatos::ActualizarHash(solicitud);
+        Xml::writeEnciphered(documento, fichero);
+        BorrarCarpeta(RutaCarpeta(copia));
+        CopiarCarpeta(RutaCarpeta(copia), RutaCarpeta(nombre));
+    } catch (...) {
+        // Never leave a half copy that could carry the original's code.
+        QFile::remove(fichero);
+        BorrarCarpeta(RutaCarpeta(copia));
+        throw;
+    }
+    return copia;
+}
+
+void Renombrar(const QString &antiguo, const QString &nuevo)
+{
+    const QString ficheroAntiguo = RutaFichero(antiguo);
+    const QString ficheroNuevo = RutaFichero(nuevo);
+    if (Existe(nuevo))
+        throw EAppError(QStringLiteral("Ja existeix una sol·licitud amb aquest nom."));
+    if (!QFile::rename(ficheroAntiguo, ficheroNuevo))
+        throw EAppError(QStringLiteral("No es pot canviar el nom del fitxer %1.").arg(ficheroAntiguo));
+    const QString carpetaAntigua = RutaCarpeta(antiguo);
+    if (QFileInfo(carpetaAntigua).isDir() && !QDir().rename(carpetaAntigua, RutaCarpeta(nuevo))) {
+        QFile::rename(ficheroNuevo, ficheroAntiguo);
+        throw EAppError(QStringLiteral("No es pot canviar el nom de la carpeta %1.").arg(carpetaAntigua));
+    }
+}
+
+bool Eliminar(const QString &nombre)
+{
+    if (!QFile::remove(RutaFichero(nombre)))
+        return false;
+    BorrarCarpeta(RutaCarpeta(nombre));
+    return true;
+}
+
+void Importar(const QString &origen, const QString &nombre)
+{
+    const QString fichero = RutaFichero(nombre);
+    FileIO::writeAtomically(fichero, FileIO::readAll(origen));
+    const QFileInfo info(origen);
+    const QString carpetaOrigen = info.dir().filePath(info.completeBaseName());
+    if (QFileInfo(carpetaOrigen).isDir() && !QFileInfo(carpetaOrigen).isSymLink()) {
+        BorrarCarpeta(RutaCarpeta(nombre));
+        CopiarCarpeta(RutaCarpeta(nombre), carpetaOrigen);
+    }
+}
+
+void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta)
+{
+    FileIO::writeAtomically(fichero, FileIO::readAll(RutaFichero(nombre)));
+    const QString carpetaOrigen = RutaCarpeta(nombre);
+    if (QFileInfo(carpetaOrigen).isDir()) {
+        BorrarCarpeta(carpeta);
+        CopiarCarpeta(carpeta, carpetaOrigen);
+    }
+}
+
+void BorrarCarpeta(const QString &ruta)
+{
+    std::error_code error;
+    // remove_all deletes links themselves, never what they point to.
+    std::filesystem::remove_all(AlmacenSolicitudes::ruta(ruta), error);
+}
+
+void CopiarCarpeta(const QString &destino, const QString &origen)
+{
+    if (!QFileInfo(origen).isDir())
+        return;
+    try {
+        copiarArbol(ruta(origen), ruta(destino));
+    } catch (const std::filesystem::filesystem_error &error) {
+        throw EAppError(QStringLiteral("No s'ha pogut copiar la carpeta %1: %2").arg(origen, QString::fromLocal8Bit(error.what())));
+    }
+}
+
+} // namespace AlmacenSolicitudes

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The application store: one enciphered application file N.vrk and one attachment folder N per
+// application, in the store folder of the program folder. Every path of the store is built here
+// and checked to stay inside it, so an application name can never reach another folder.
+namespace AlmacenSolicitudes {
+
+// The nine characters a name may not hold (typed, pasted or imported).
+bool CaracterProhibido(QChar c);
+// A name that can be an application: not empty, not "." or "..", none of the nine characters, no
+// path separator or control character, no leading or trailing blank or dot.
+bool NombreValido(const QString &nombre);
+
+QString Carpeta();
+// N.vrk and the folder N in the store. Throws EAppError for a name that is not valid.
+QString RutaFichero(const QString &nombre);
+QString RutaCarpeta(const QString &nombre);
+// True when the store holds a file or folder of this name, compared without regard to case so
+// that the store never holds two applications whose names differ only in case.
+bool Existe(const QString &nombre);
+
+struct Entrada
+{
+    QString nombre;
+    QDateTime modificada;
+};
+// The applications of the store folder itself, in ascending name order.
+QList<Entrada> Listar();
+
+// -1: the header lacks the program code or the version date, or the program code is another;
+//  1: another version date (whatever the code); 0: this program and version.
+int ComprobarVersionFichero(const QString &ruta);
+int ComprobarVersionSolicitud(const QString &nombre);
+
+// A new application: header only, enciphered, and its folder. Throws EAppError.
+void Crear(const QString &nombre);
+// Copies the application as "Copia de N" (or "Copia (k) de N") with an empty code and state and a
+// fresh hash; returns the copy's name. A failure leaves no partial copy behind. Throws EAppError.
+QString Duplicar(const QString &nombre);
+// Moves the file and the folder; a failure puts the file back. Throws EAppError.
+void Renombrar(const QString &antiguo, const QString &nuevo);
+// Deletes the file and, when that worked, the folder; false when the file could not be deleted.
+bool Eliminar(const QString &nombre);
+// Copies a chosen application file into the store under the name, with the folder of the same
+// base name beside it when there is one (symbolic links are not followed). Throws EAppError.
+void Importar(const QString &origen, const QString &nombre);
+
+// Copies the application file's bytes to `fichero` and, when the application has a folder, that
+// folder to `carpeta`, replacing it: the caller asks the user before replacing a folder of theirs.
+// Throws EAppError.
+void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta);
+
+// Folder operations, silent. A source that does not exist is nothing to do.
+void BorrarCarpeta(const QString &ruta);
+void CopiarCarpeta(const QString &destino, const QString &origen);
+
+} // namespace AlmacenSolicitudes

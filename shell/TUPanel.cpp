@@ -1,0 +1,379 @@
+#include "shell/TUPanel.h"
+
+#include "core/AppError.h"
+#include "core/ProgramConstants.h"
+#include "core/ProgramFolder.h"
+#include "framework/Guarded.h"
+#include "framework/Prompt.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/SolicitudesAbiertas.h"
+#include "shell/TFRenombre.h"
+#include "shell/TForm4.h"
+#include "shell/TNsolicitud.h"
+#include "shell/TSelDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFilasSinBarra = 14;
+const QString kNoPertenece = QStringLiteral("Esta sol·licitud no pertany a este programa.");
+const QString kVersionAnterior = QStringLiteral("Esta sol·licitud pertany a una versió anterior de l'aplicació");
+
+// A row of the list: names compare as exact text, dates by their date and time value.
+class FilaSolicitud : public QTreeWidgetItem
+{
+public:
+    FilaSolicitud(const QString &nombre, const QDateTime &modificada)
+    {
+        setText(0, nombre);
+        setText(1, QLocale::system().toString(modificada, QLocale::ShortFormat));
+        setData(1, Qt::UserRole, modificada);
+        setTextAlignment(1, Qt::AlignCenter);
+    }
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 1)
+            return data(1, Qt::UserRole).toDateTime() < other.data(1, Qt::UserRole).toDateTime();
+        return text(0) < other.text(0);
+    }
+};
+
+QToolButton *boton(const QString &nombre, const QString &texto, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(nombre);
+    button->setText(texto);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumWidth(72);
+    return button;
+}
+
+} // namespace
+
+TUPanel::TUPanel(SolicitudesAbiertas &abiertas, QWidget *parent)
+    : QDialog(parent)
+    , m_abiertas(abiertas)
+    , m_cuadro(new QTreeWidget(this))
+    , m_totales(new QLabel(this))
+    , m_ayuda(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Sol·licituds"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    m_cuadro->setObjectName(QStringLiteral("cuadro"));
+    m_cuadro->setColumnCount(2);
+    m_cuadro->setHeaderLabels({QStringLiteral("Sol·licituds"), QStringLiteral("Data modificació")});
+    m_cuadro->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    m_cuadro->setRootIsDecorated(false);
+    m_cuadro->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cuadro->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cuadro->setAlternatingRowColors(false);
+    m_cuadro->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(255, 251, 240); font-family: Tahoma; font-size: 10pt; }"
+                                           "QTreeWidget::item { border-bottom: 1px solid #c0c0c0; border-right: 1px solid #c0c0c0; }"));
+    m_cuadro->setColumnWidth(1, 135);
+    m_cuadro->header()->setSectionsClickable(true);
+    m_cuadro->header()->setSortIndicatorShown(true);
+    m_cuadro->setSortingEnabled(false);
+    connect(m_cuadro->header(), &QHeaderView::sectionClicked, this, &TUPanel::cuadroColumnClick);
+    connect(m_cuadro, &QTreeWidget::itemDoubleClicked, this, [this] { runGuarded(this, [this] { ObrirExecute(); }); });
+
+    m_totales->setObjectName(QStringLiteral("Ltotales"));
+    m_ayuda->setObjectName(QStringLiteral("ayuda"));
+    m_ayuda->setPlainText(QStringLiteral("Per tal d'omplir un imprès de sol·licitud, cal que efectueu els següents passos:\n\n"
+                                         "1. Crear un imprès de sol·licitud prement la icona \"Nova\" i donant-li un nom que no ha de contenir ni punts ni comes o d'altres\n"
+                                         "2. Obrir l'imprès de sol·licitud fent doble clic sobre la sol·licitud creada o seleccionar-la i prémer obrir"));
+
+    struct Accion
+    {
+        const char *nombre;
+        QString texto;
+        void (TUPanel::*ejecutar)();
+        QString hint;
+    };
+    const QList<QList<Accion>> barras = {
+        {{"Nova", QStringLiteral("Nova"), &TUPanel::NovaExecute, {}},
+         {"Obrir", QStringLiteral("Obrir"), &TUPanel::ObrirExecute, {}},
+         {"Eliminar", QStringLiteral("Suprimir"), &TUPanel::EliminarExecute, {}}},
+        {{"Importar", QStringLiteral("&Importar"), &TUPanel::ImportarExecute, {}},
+         {"Exportar", QStringLiteral("&Exportar"), &TUPanel::ExportarExecute, {}}},
+        {{"Renombrar", QStringLiteral("Renombra"), &TUPanel::RenombrarExecute, QStringLiteral("Renombra una sol·licitud")}},
+        {{"Duplicar", QStringLiteral("Duplica"), &TUPanel::DuplicarExecute, QStringLiteral("Duplica una sol·licitud")}},
+        {{"Salir", QStringLiteral("Surt"), nullptr, {}}},
+    };
+    auto *herramientas = new QHBoxLayout;
+    for (const QList<Accion> &barra : barras) {
+        for (const Accion &accion : barra) {
+            QToolButton *button = boton(QString::fromLatin1(accion.nombre), accion.texto, this);
+            button->setToolTip(accion.hint);
+            if (accion.ejecutar)
+                connect(button, &QToolButton::clicked, this, [this, ejecutar = accion.ejecutar] { runGuarded(this, [&] { (this->*ejecutar)(); }); });
+            else
+                connect(button, &QToolButton::clicked, this, &QDialog::reject);
+            herramientas->addWidget(button);
+        }
+        herramientas->addSpacing(12);
+    }
+    herramientas->addStretch(1);
+
+    auto *grupoTotales = new QGroupBox(QStringLiteral("Nº Sol·licituds"), this);
+    auto *totales = new QHBoxLayout(grupoTotales);
+    totales->addWidget(new QLabel(QStringLiteral("Totals:"), grupoTotales));
+    totales->addWidget(m_totales, 1);
+    auto *grupoAyuda = new QGroupBox(QStringLiteral("Ajuda"), this);
+    auto *ayuda = new QVBoxLayout(grupoAyuda);
+    ayuda->addWidget(m_ayuda);
+    auto *lateral = new QVBoxLayout;
+    lateral->addWidget(grupoTotales);
+    lateral->addWidget(grupoAyuda, 1);
+
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(m_cuadro, 3);
+    centro->addLayout(lateral, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(herramientas);
+    layout->addLayout(centro, 1);
+    resize(760, 420);
+}
+
+void TUPanel::showEvent(QShowEvent *event)
+{
+    m_columnaOrden = 0;
+    m_orden = Qt::AscendingOrder;
+    ListarSolicitudes();
+    QDialog::showEvent(event);
+}
+
+void TUPanel::ListarSolicitudes()
+{
+    const QString seleccionada = Seleccionada();
+    m_cuadro->clear();
+    const QList<AlmacenSolicitudes::Entrada> entradas = AlmacenSolicitudes::Listar();
+    for (const AlmacenSolicitudes::Entrada &entrada : entradas)
+        m_cuadro->addTopLevelItem(new FilaSolicitud(entrada.nombre, entrada.modificada));
+    m_totales->setText(QString::number(entradas.size()));
+    m_cuadro->sortItems(m_columnaOrden, m_orden);
+    m_cuadro->header()->setSortIndicator(m_columnaOrden, m_orden);
+    Seleccionar(seleccionada);
+    AjustarColumnas();
+}
+
+void TUPanel::AjustarColumnas()
+{
+    m_cuadro->setColumnWidth(0, m_cuadro->topLevelItemCount() < kFilasSinBarra ? 265 : 247);
+}
+
+void TUPanel::cuadroColumnClick(int columna)
+{
+    m_orden = (columna == m_columnaOrden && m_orden == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_columnaOrden = columna;
+    m_cuadro->sortItems(m_columnaOrden, m_orden);
+    m_cuadro->header()->setSortIndicator(m_columnaOrden, m_orden);
+}
+
+QString TUPanel::Seleccionada() const
+{
+    const QList<QTreeWidgetItem *> items = m_cuadro->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text(0);
+}
+
+void TUPanel::Seleccionar(const QString &nombre)
+{
+    for (int i = 0; i < m_cuadro->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_cuadro->topLevelItem(i);
+        if (item->text(0) == nombre) {
+            m_cuadro->setCurrentItem(item);
+            item->setSelected(true);
+            return;
+        }
+    }
+}
+
+bool TUPanel::VersionAceptada(int resultado, bool conPunto)
+{
+    if (resultado == 0)
+        return true;
+    Prompt::information(this, resultado < 0 ? kNoPertenece : kVersionAnterior + (conPunto ? QStringLiteral(".") : QString()));
+    ListarSolicitudes();
+    return false;
+}
+
+void TUPanel::NovaExecute()
+{
+    TNsolicitud dialogo(this);
+    Prompt::exec(&dialogo);
+    ListarSolicitudes();
+}
+
+void TUPanel::ObrirExecute()
+{
+    const QString nombre = Seleccionada();
+    try {
+        if (!nombre.isEmpty() && !m_abiertas.Nombres().contains(nombre)) {
+            if (!VersionAceptada(AlmacenSolicitudes::ComprobarVersionSolicitud(nombre), false))
+                return;
+            m_abiertas.Abrir(nombre);
+        }
+    } catch (const EAppError &) {
+        throw EAppError(QStringLiteral("No s'ha pogut obrir el fitxer. Comprovi que el fitxer existeix i té permisos d'accés."));
+    }
+    if (m_abiertas.Nombres().isEmpty())
+        Prompt::information(this, QStringLiteral("Ha de seleccionar una sol·licitud per poder-la obrir."));
+    else
+        accept();
+}
+
+void TUPanel::EliminarExecute()
+{
+    const QString nombre = Seleccionada();
+    if (nombre.isEmpty()) {
+        Prompt::information(this, QStringLiteral("Ha de seleccionar almenys un document."));
+        return;
+    }
+    if (!Prompt::question(this, QStringLiteral("Està segur que vol eliminar les sol·licituds seleccionades?")))
+        return;
+    if (m_abiertas.Nombres().contains(nombre)) {
+        Prompt::information(this, QStringLiteral("No es pot eliminar una sol·licitud mentre estigui oberta."));
+        return;
+    }
+    const bool eliminada = AlmacenSolicitudes::Eliminar(nombre);
+    ListarSolicitudes();
+    if (!eliminada)
+        Prompt::information(this, QStringLiteral("Alguna de les sol·licituds no han estat esborrades. Comprovi que existeix el fitxer o té permisos d'accés."));
+}
+
+void TUPanel::DuplicarExecute()
+{
+    const QString nombre = Seleccionada();
+    try {
+        if (!VersionAceptada(AlmacenSolicitudes::ComprobarVersionSolicitud(nombre), true))
+            return;
+        AlmacenSolicitudes::Duplicar(nombre);
+    } catch (const EAppError &) {
+        throw EAppError(QStringLiteral("No s'ha pogut duplicar el fitxer. Comprovi que el fitxer existeix i té permisos d'accés."));
+    }
+    ListarSolicitudes();
+}
+
+void TUPanel::RenombrarExecute()
+{
+    const QString antiguo = Seleccionada();
+    try {
+        if (!VersionAceptada(AlmacenSolicitudes::ComprobarVersionSolicitud(antiguo), true))
+            return;
+        TFRenombre dialogo(antiguo, this);
+        Prompt::exec(&dialogo);
+        if (dialogo.Aceptado) {
+            AlmacenSolicitudes::Renombrar(antiguo, dialogo.nombre());
+            m_abiertas.Renombrar(antiguo, dialogo.nombre());
+        }
+    } catch (const EAppError &) {
+        ListarSolicitudes();
+        throw EAppError(QStringLiteral("No s'ha pogut renombrar el fitxer. Comprovi que el fitxer existeix i té permisos d'accés."));
+    }
+    ListarSolicitudes();
+}
+
+void TUPanel::ImportarExecute()
+{
+    const QString filtro = QStringLiteral("Fitxers ORDAX (*%1 *%2)").arg(ProgramConstants::GetExtension(), ProgramConstants::GetExtension().toUpper());
+    const QStringList ficheros = Prompt::current().openFileNames(this, QStringLiteral("Importar"), ProgramFolder::path(), filtro);
+    if (!ficheros.isEmpty())
+        ImportarFicheros(ficheros);
+}
+
+bool TUPanel::ImportarFicheros(const QStringList &ficheros)
+{
+    bool completa = true;
+    try {
+        for (const QString &fichero : ficheros) {
+            const QFileInfo info(fichero);
+            if (info.suffix().compare(ProgramConstants::GetExtension().mid(1), Qt::CaseInsensitive) != 0
+                || AlmacenSolicitudes::ComprobarVersionFichero(fichero) < 0) {
+                Prompt::information(this, QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019."));
+                break;
+            }
+            QString nombre = info.completeBaseName();
+            bool omitir = !AlmacenSolicitudes::NombreValido(nombre);
+            while (!omitir && AlmacenSolicitudes::Existe(nombre)) {
+                if (m_abiertas.Nombres().contains(nombre)) {
+                    // Overwriting an open application would be undone by its form's next save.
+                    Prompt::information(this, QStringLiteral("No es pot sobreescriure una sol·licitud mentre estigui oberta."));
+                } else if (Prompt::question(this, QStringLiteral("Ja hi ha una sol·licitud amb el nom '") + nombre + QStringLiteral("'. Desitja sobreescriure-la?"))) {
+                    break;
+                }
+                TForm4 pedir(this);
+                // A cancelled prompt skips this file.
+                omitir = Prompt::exec(&pedir) != QDialog::Accepted;
+                nombre = pedir.Edit1();
+            }
+            if (!omitir)
+                AlmacenSolicitudes::Importar(fichero, nombre);
+        }
+    } catch (const EAppError &) {
+        completa = false;
+    }
+    ListarSolicitudes();
+    if (!completa)
+        Prompt::information(this, QStringLiteral("Ha succeït un error important els documents."));
+    return completa;
+}
+
+void TUPanel::ExportarExecute()
+{
+    if (Seleccionada().isEmpty()) {
+        Prompt::information(this, QStringLiteral("Ha de seleccionar almenys un document."));
+        return;
+    }
+    TSelDir dialogo(this);
+    Prompt::exec(&dialogo);
+    if (dialogo.Aceptado)
+        ExportarFicheros(dialogo.Ruta());
+}
+
+bool TUPanel::ExportarFicheros(const QString &carpeta)
+{
+    const QString nombre = Seleccionada();
+    if (nombre.isEmpty()) {
+        Prompt::information(this, QStringLiteral("Ha de seleccionar almenys un document."));
+        return false;
+    }
+    const QString extension = ProgramConstants::GetExtension().toUpper();
+    // The application's folder replaces a folder of the same name only when the user says so.
+    auto carpetaLibre = [this](const QString &destino) {
+        return !QFileInfo::exists(destino) || !QFileInfo::exists(AlmacenSolicitudes::RutaCarpeta(Seleccionada()))
+            || Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
+    };
+    try {
+        QString fichero = QDir(carpeta).filePath(nombre + extension);
+        if (!QFileInfo::exists(fichero) || Prompt::question(this, fichero + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"))) {
+            const QString destino = QDir(carpeta).filePath(nombre);
+            if (carpetaLibre(destino))
+                AlmacenSolicitudes::Exportar(nombre, fichero, destino);
+            return true;
+        }
+        fichero = Prompt::current().saveFileName(this, QStringLiteral("Exportar"), fichero, QStringLiteral("Fitxers ORDAX (*%1)").arg(extension));
+        if (fichero.isEmpty())
+            return true;
+        const QFileInfo info(fichero);
+        const QString destino = info.dir().filePath(info.completeBaseName());
+        if (carpetaLibre(destino))
+            AlmacenSolicitudes::Exportar(nombre, destino + extension, destino);
+        return true;
+    } catch (const EAppError &) {
+        Prompt::information(this, QStringLiteral("Ha succeït un error exportant els documents."));
+        return false;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTextBrowser;
+class QTreeWidget;
+class SolicitudesAbiertas;
+
+// The control panel: lists the applications of the store and creates, opens, deletes, duplicates,
+// renames, imports and exports them.
+class TUPanel : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TUPanel(SolicitudesAbiertas &abiertas, QWidget *parent = nullptr);
+
+    void ListarSolicitudes();
+    QString Seleccionada() const;
+    void Seleccionar(const QString &nombre);
+
+    void NovaExecute();
+    void ObrirExecute();
+    void EliminarExecute();
+    void DuplicarExecute();
+    void RenombrarExecute();
+    void ImportarExecute();
+    void ExportarExecute();
+
+    // The import and export themselves, given the chosen files or folder; false when an error
+    // interrupted them.
+    bool ImportarFicheros(const QStringList &ficheros);
+    bool ExportarFicheros(const QString &carpeta);
+
+    QTreeWidget *cuadro() const { return m_cuadro; }
+    QLabel *Ltotales() const { return m_totales; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Shows the refusal of a version check; false when the check refused the application.
+    bool VersionAceptada(int resultado, bool conPunto);
+    void cuadroColumnClick(int columna);
+    void AjustarColumnas();
+
+    SolicitudesAbiertas &m_abiertas;
+    QTreeWidget *m_cuadro;
+    QLabel *m_totales;
+    QTextBrowser *m_ayuda;
+    int m_columnaOrden = 0;
+    Qt::SortOrder m_orden = Qt::AscendingOrder;
+};

@@ -1,0 +1,294 @@
+#include "core/xml/FicheroDatos.h"
+#include "core/xml/XmlDocument.h"
+#include "fakes/ScriptedPrompt.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/NombreSolicitudEdit.h"
+#include "shell/SolicitudesAbiertas.h"
+#include "shell/TForm4.h"
+#include "shell/TNsolicitud.h"
+#include "shell/TSelDir.h"
+#include "shell/TUPanel.h"
+#include "TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Almacen = AlmacenSolicitudes;
+
+class FakeAbiertas : public SolicitudesAbiertas
+{
+public:
+    QStringList nombres;
+    QString fallo;
+    QStringList Nombres() const override { return nombres; }
+    void Abrir(const QString &nombre) override
+    {
+        if (nombre == fallo)
+            throw EAppError(QStringLiteral("broken"));
+        nombres << nombre;
+    }
+    void Renombrar(const QString &antiguo, const QString &nuevo) override { nombres.replaceInStrings(antiguo, nuevo); }
+};
+
+void escribir(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class TUPanelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.makeFolder(QStringLiteral("Sol·licituds"));
+        fora = folder.makeFolder(QStringLiteral("fora"));
+    }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < panel.cuadro()->topLevelItemCount(); ++i)
+            names << panel.cuadro()->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    // An application file outside the store, as another machine exported it.
+    QString exportada(const QString &nombre, const QString &versionproy = QStringLiteral("18/02/2019"))
+    {
+        Almacen::Crear(QStringLiteral("tmp-export"));
+        QDomDocument documento = Xml::readEnciphered(Almacen::RutaFichero(QStringLiteral("tmp-export")));
+        FicheroDatos::GetSolicitud(documento).Get_cabecera().Set_versionproy(versionproy);
+        const QString path = QDir(fora).filePath(nombre + QStringLiteral(".VRK"));
+        Xml::writeEnciphered(documento, path);
+        Almacen::Eliminar(QStringLiteral("tmp-export"));
+        return path;
+    }
+
+    TempProgramFolder folder;
+    QString fora;
+    ScriptedPrompt prompt;
+    FakeAbiertas abiertas;
+    TUPanel panel{abiertas};
+};
+
+TEST_F(TUPanelTest, NewNameIsTrimmedAndRefusedCharactersCannotBeTyped)
+{
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        auto *nova = static_cast<TNsolicitud *>(dialog);
+        QTest::keyClicks(nova->campo(), QStringLiteral("  Em*pre/sa: u?"));
+        nova->campo()->insert(QStringLiteral("ú"));
+        QTest::keyClicks(nova->campo(), QStringLiteral("  "));
+        nova->campo()->returnPressed();
+        return dialog->result();
+    });
+    panel.NovaExecute();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Empresa uú")});
+    EXPECT_EQ(panel.Ltotales()->text(), QStringLiteral("1"));
+}
+
+TEST_F(TUPanelTest, PastedRefusedCharactersAreRejectedToo)
+{
+    NombreSolicitudEdit edit(50);
+    edit.setFocus();
+    edit.insert(QStringLiteral("a/.."));
+    EXPECT_TRUE(edit.text().isEmpty());
+}
+
+TEST_F(TUPanelTest, AnExistingNameIsRefusedAndTheDialogStaysOpen)
+{
+    Almacen::Crear(QStringLiteral("Empresa"));
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        auto *nova = static_cast<TNsolicitud *>(dialog);
+        nova->campo()->setText(QStringLiteral("EMPRESA"));
+        nova->botonAceptar()->click();
+        return dialog->result();
+    });
+    panel.NovaExecute();
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Existeix una sol·licitud amb aquest nom.")});
+}
+
+TEST_F(TUPanelTest, OpeningRefusesAnotherVersionAndStaysOpen)
+{
+    Almacen::Crear(QStringLiteral("Vella"));
+    QDomDocument documento = Xml::readEnciphered(Almacen::RutaFichero(QStringLiteral("Vella")));
+    FicheroDatos::GetSolicitud(documento).Get_cabecera().Set_versionproy(QStringLiteral("01/01/2018"));
+    Xml::writeEnciphered(documento, Almacen::RutaFichero(QStringLiteral("Vella")));
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Vella"));
+    panel.ObrirExecute();
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Esta sol·licitud pertany a una versió anterior de l'aplicació")});
+    EXPECT_TRUE(abiertas.nombres.isEmpty());
+}
+
+TEST_F(TUPanelTest, OpeningAnOpenApplicationDoesNotOpenItAgain)
+{
+    Almacen::Crear(QStringLiteral("Oberta"));
+    abiertas.nombres << QStringLiteral("Oberta");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Oberta"));
+    panel.ObrirExecute();
+    EXPECT_EQ(abiertas.nombres, QStringList{QStringLiteral("Oberta")});
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(panel.result(), QDialog::Accepted);
+}
+
+TEST_F(TUPanelTest, NothingSelectedAndNothingOpenAsksForASelection)
+{
+    panel.ObrirExecute();
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Ha de seleccionar una sol·licitud per poder-la obrir.")});
+}
+
+TEST_F(TUPanelTest, AFailedOpeningGivesItsMessage)
+{
+    Almacen::Crear(QStringLiteral("Trencada"));
+    abiertas.fallo = QStringLiteral("Trencada");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Trencada"));
+    EXPECT_THROW(panel.ObrirExecute(), EAppError);
+}
+
+TEST_F(TUPanelTest, DeletingAnOpenApplicationIsRefused)
+{
+    Almacen::Crear(QStringLiteral("Oberta"));
+    abiertas.nombres << QStringLiteral("Oberta");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Oberta"));
+    prompt.answers.push_back(Prompt::Answer::Yes);
+    panel.EliminarExecute();
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No es pot eliminar una sol·licitud mentre estigui oberta.")});
+    EXPECT_TRUE(Almacen::Existe(QStringLiteral("Oberta")));
+}
+
+TEST_F(TUPanelTest, ImportTakesTheGoodFileAndStopsAtAnotherKind)
+{
+    const QString bona = exportada(QStringLiteral("Bona"));
+    escribir(QDir(fora).filePath(QStringLiteral("altre.txt")), "x");
+    EXPECT_TRUE(panel.ImportarFicheros({bona, QDir(fora).filePath(QStringLiteral("altre.txt"))}));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Bona")});
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019.")});
+}
+
+TEST_F(TUPanelTest, ImportOfAnotherVersionDateSucceeds)
+{
+    EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("Antiga"), QStringLiteral("01/01/2018"))}));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Antiga")});
+    EXPECT_EQ(Almacen::ComprobarVersionSolicitud(QStringLiteral("Antiga")), 1);
+}
+
+TEST_F(TUPanelTest, ACancelledNamePromptSkipsTheFile)
+{
+    Almacen::Crear(QStringLiteral("Doble"));
+    const QByteArray before = [] { QFile f(Almacen::RutaFichero(QStringLiteral("Doble"))); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    prompt.answers.push_back(Prompt::Answer::No);
+    prompt.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
+    EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("Doble"))}));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Doble")});
+    QFile after(Almacen::RutaFichero(QStringLiteral("Doble")));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+}
+
+TEST_F(TUPanelTest, ImportUnderAnotherNameAfterNo)
+{
+    Almacen::Crear(QStringLiteral("Doble"));
+    prompt.answers.push_back(Prompt::Answer::No);
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        static_cast<TForm4 *>(dialog)->campo()->setText(QStringLiteral("Segona"));
+        static_cast<TForm4 *>(dialog)->botonAceptar()->click();
+        return dialog->result();
+    });
+    EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("Doble"))}));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Doble"), QStringLiteral("Segona")}));
+}
+
+TEST_F(TUPanelTest, ImportNeverOverwritesAnOpenApplication)
+{
+    Almacen::Crear(QStringLiteral("Oberta"));
+    abiertas.nombres << QStringLiteral("Oberta");
+    prompt.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
+    EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("Oberta"))}));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No es pot sobreescriure una sol·licitud mentre estigui oberta.")});
+    EXPECT_TRUE(prompt.questions.isEmpty());
+}
+
+TEST_F(TUPanelTest, ExportThenReimportRoundTrips)
+{
+    Almacen::Crear(QStringLiteral("Viatgera"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("Viatgera")) + QStringLiteral("/m.pdf"), "pdf");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Viatgera"));
+    ASSERT_TRUE(panel.ExportarFicheros(fora));
+    EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera.VRK"))));
+    EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera/m.pdf"))));
+
+    // Exporting again: Yes replaces the file and the folder.
+    escribir(QDir(fora).filePath(QStringLiteral("Viatgera/stale.txt")), "old");
+    prompt.answers = {Prompt::Answer::Yes, Prompt::Answer::Yes};
+    ASSERT_TRUE(panel.ExportarFicheros(fora));
+    EXPECT_FALSE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera/stale.txt"))));
+
+    Almacen::Eliminar(QStringLiteral("Viatgera"));
+    EXPECT_TRUE(panel.ImportarFicheros({QDir(fora).filePath(QStringLiteral("Viatgera.VRK"))}));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Viatgera")});
+    EXPECT_TRUE(QFile::exists(Almacen::RutaCarpeta(QStringLiteral("Viatgera")) + QStringLiteral("/m.pdf")));
+}
+
+TEST_F(TUPanelTest, ExportNeverDeletesAFolderOfTheUserWithoutAsking)
+{
+    Almacen::Crear(QStringLiteral("Documents"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("Documents")) + QStringLiteral("/m.pdf"), "pdf");
+    escribir(QDir(fora).filePath(QStringLiteral("Documents/meu.txt")), "mine");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Documents"));
+    prompt.answers.push_back(Prompt::Answer::No);
+    EXPECT_TRUE(panel.ExportarFicheros(fora));
+    EXPECT_EQ(prompt.questions.size(), 1);
+    EXPECT_TRUE(prompt.questions.first().contains(QDir(fora).filePath(QStringLiteral("Documents"))));
+    EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Documents/meu.txt"))));
+}
+
+TEST_F(TUPanelTest, ExportFolderDialogRefusesAMissingFolder)
+{
+    TSelDir dialog;
+    dialog.campoRuta()->setText(QDir(fora).filePath(QStringLiteral("no-hi-es")));
+    dialog.AcceptaClick();
+    EXPECT_FALSE(dialog.Aceptado);
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("La ruta especificada no hi és vàlida.")});
+}
+
+TEST_F(TUPanelTest, ListNarrowsItsNameColumnFromFourteenRowsAndSortsByDate)
+{
+    for (int i = 0; i < 13; ++i)
+        Almacen::Crear(QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')));
+    panel.ListarSolicitudes();
+    EXPECT_EQ(panel.cuadro()->columnWidth(0), 265);
+    Almacen::Crear(QStringLiteral("S13"));
+    panel.ListarSolicitudes();
+    EXPECT_EQ(panel.cuadro()->columnWidth(0), 247);
+    EXPECT_EQ(panel.Ltotales()->text(), QStringLiteral("14"));
+
+    QFile::remove(Almacen::RutaFichero(QStringLiteral("S00")));
+    QFile touched(Almacen::RutaFichero(QStringLiteral("S05")));
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    touched.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+    touched.close();
+    panel.ListarSolicitudes();
+    panel.cuadro()->header()->sectionClicked(1);
+    panel.cuadro()->header()->sectionClicked(1);
+    EXPECT_EQ(panel.cuadro()->topLevelItem(0)->text(0), QStringLiteral("S05"));
+}
+
+} // namespace
