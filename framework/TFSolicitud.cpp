@@ -31,10 +31,15 @@ QString TFSolicitud::RutaFichero() const
                                + ProgramConstants::GetExtension());
 }
 
-bool TFSolicitud::AbrirSolicitud(const QString &nombre)
+void TFSolicitud::CambiarNombre(const QString &nombre)
 {
     m_nombreSolicitud = nombre;
     setWindowTitle(QStringLiteral("Sol·licitud: ") + nombre);
+}
+
+bool TFSolicitud::AbrirSolicitud(const QString &nombre)
+{
+    CambiarNombre(nombre);
     try {
         // Deciphered in memory: the applicant's data never lie in plain text on disk.
         QDomDocument documento = Xml::readEnciphered(RutaFichero());

@@ -76,6 +76,8 @@ public:
     int Idioma() const { return m_idioma; }
     void SetIdioma(int idioma) { m_idioma = idioma; }
     QString NombreSolicitud() const { return m_nombreSolicitud; }
+    // Gives the open application its new name once the store renamed its file (and the caption).
+    void CambiarNombre(const QString &nombre);
     // "", "Presentada" or "PresentadaM"; kept by the application form and the submission.
     QString Estado() const { return m_estado; }
     void SetEstado(const QString &estado) { m_estado = estado; }

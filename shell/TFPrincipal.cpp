@@ -1,14 +1,18 @@
 #include "shell/TFPrincipal.h"
 
 #include "core/AppError.h"
+#include "framework/FabricaSolicitud.h"
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
 #include "framework/TAceptStatusBar.h"
 #include "framework/TDockPanel.h"
 #include "framework/TFErrores.h"
+#include "framework/TFSolicitud.h"
 #include "shell/IconosAccion.h"
 #include "shell/TFAjudaWeb.h"
 #include "shell/TFQuant.h"
+#include "shell/TNsolicitud.h"
+#include "shell/TUPanel.h"
 #include "shell/WebAgencia.h"
 
 #include <QAction>
@@ -89,8 +93,8 @@ void TFPrincipal::crearAcciones()
     auto tile = [this](Qt::Orientation orientation) { return [this, orientation] { mosaico(orientation); }; };
 
     const AccionDef definitions[] = {
-        {"Nueva", "&Nova", IconoAccion(QStringLiteral("document-new")), {}, {}},
-        {"Panel", "&Panell de control", IconoAccion(QStringLiteral("system-file-manager")), {}, {}},
+        {"Nueva", "&Nova", IconoAccion(QStringLiteral("document-new")), {}, [this] { NuevaExecute(); }},
+        {"Panel", "&Panell de control", IconoAccion(QStringLiteral("system-file-manager")), {}, [this] { PanelExecute(); }},
         {"Guardar", "&Desa", IconoAccion(QStringLiteral("document-save")), {}, {}},
         {"Salir", "&Surt", IconoAccion(QStringLiteral("application-exit")), {}, [this] { close(); }},
         {"EditCut1", "&Retallar", IconoAccion(QStringLiteral("edit-cut")), QKeySequence(Qt::CTRL | Qt::Key_X), edit("cut")},
@@ -101,7 +105,7 @@ void TFPrincipal::crearAcciones()
         {"Enviar", "Obtenir Codi ORDAX", IconoAccion(QStringLiteral("mail-send")), {}, {}},
         {"Editar", "&Editar", IconoAccion(QStringLiteral("accessories-text-editor")), {}, {}},
         {"Imprimir", "Generar Sol·licitud", IconoAccion(QStringLiteral("document-print")), {}, {}},
-        {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, {}},
+        {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, [this] { m_ventanaErrores->Imprimir1Click(); }},
         {"Funcajuda", "&Funcionamet de l'aplicació", IconoAccion(QStringLiteral("help-contents")), {}, [this] {
              TFAjudaWeb ayuda(this);
              ayuda.CargarAyudaWeb(1);
@@ -270,6 +274,54 @@ void TFPrincipal::CerrarSolicitudes()
     const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
     for (QMdiSubWindow *window : windows)
         window->close();
+}
+
+void TFPrincipal::PanelExecute()
+{
+    TUPanel panel(*this, this);
+    Prompt::exec(&panel);
+}
+
+void TFPrincipal::NuevaExecute()
+{
+    TNsolicitud nueva(this);
+    Prompt::exec(&nueva);
+    PanelExecute();
+}
+
+QList<TFSolicitud *> TFPrincipal::formularios() const
+{
+    QList<TFSolicitud *> abiertos;
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        if (auto *formulario = qobject_cast<TFSolicitud *>(window->widget()))
+            abiertos.append(formulario);
+    }
+    return abiertos;
+}
+
+QStringList TFPrincipal::Nombres() const
+{
+    QStringList nombres;
+    for (const TFSolicitud *formulario : formularios())
+        nombres.append(formulario->NombreSolicitud());
+    return nombres;
+}
+
+void TFPrincipal::Abrir(const QString &nombre)
+{
+    TFSolicitud *formulario = FabricaSolicitud::Crear(m_mdiArea);
+    if (!formulario)
+        throw EAppError(QStringLiteral("No s'ha pogut obrir el fitxer. Comprovi que el fitxer existeix i té permisos d'accés."));
+    formulario->AbrirSolicitud(nombre);
+}
+
+void TFPrincipal::Renombrar(const QString &antiguo, const QString &nuevo)
+{
+    for (TFSolicitud *formulario : formularios()) {
+        if (formulario->NombreSolicitud() == antiguo)
+            formulario->CambiarNombre(nuevo);
+    }
 }
 
 bool TFPrincipal::quedanSolicitudesAbiertas() const

@@ -2,6 +2,7 @@
 
 #include "core/ProgramConstants.h"
 #include "framework/EntornoSolicitud.h"
+#include "shell/SolicitudesAbiertas.h"
 
 #include <QMainWindow>
 
@@ -10,12 +11,13 @@ class QMdiArea;
 class TAceptStatusBar;
 class TDockPanel;
 class TFErrores;
+class TFSolicitud;
 
 // The MDI parent window: holds every open application form as a child window, offers every user
 // action through its menus and tool bars, and shows the error list in its bottom dock panel.
 // It also presents the program constants (GetVersion, GetRutaListados, ...) as its own, and is
 // the environment of the application forms (their error list, the exit refusal, Editar).
-class TFPrincipal : public QMainWindow, public ProgramConstants, public EntornoSolicitud
+class TFPrincipal : public QMainWindow, public ProgramConstants, public EntornoSolicitud, public SolicitudesAbiertas
 {
     Q_OBJECT
 
@@ -47,6 +49,15 @@ public:
     // Asks every open application form to close; each one may ask to save its changes.
     void CerrarSolicitudes();
 
+    // The control panel, modal; the program opens it once at start.
+    void PanelExecute();
+    // A new application: the name prompt, then the control panel.
+    void NuevaExecute();
+
+    QStringList Nombres() const override;
+    void Abrir(const QString &nombre) override;
+    void Renombrar(const QString &antiguo, const QString &nuevo) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +75,7 @@ private:
     void abrirWeb();
     void actualizarAccionesVentana();
     bool quedanSolicitudesAbiertas() const;
+    QList<TFSolicitud *> formularios() const;
 
     QMdiArea *m_mdiArea;
     TDockPanel *m_dockPanel;

@@ -1,9 +1,11 @@
 #include "form/TFMRQTCoop.h"
 #include "framework/FabricaSolicitud.h"
+#include "framework/Guarded.h"
 #include "shell/Arranque.h"
 #include "shell/TFPrincipal.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -16,5 +18,7 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     window->showMaximized();
+    // The control panel greets the user as soon as the main window is up.
+    QTimer::singleShot(0, window.get(), [&window] { runGuarded(window.get(), [&window] { window->PanelExecute(); }); });
     return QApplication::exec();
 }

@@ -1,0 +1,83 @@
+#include "core/AppError.h"
+#include "fakes/ScriptedPrompt.h"
+#include "framework/FabricaSolicitud.h"
+#include "framework/FormularioPrueba.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/TFPrincipal.h"
+#include "shell/NombreSolicitudEdit.h"
+#include "shell/TNsolicitud.h"
+#include "shell/TUPanel.h"
+#include "TempProgramFolder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window with a test application form registered as the program's form.
+class PrincipalConFormularios : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.makeFolder(QStringLiteral("Sol·licituds"));
+        FabricaSolicitud::Registrar([](QMdiArea *area) -> TFSolicitud * {
+            auto *formulario = new FormularioPrueba;
+            QMdiSubWindow *marco = area->addSubWindow(formulario);
+            marco->setAttribute(Qt::WA_DeleteOnClose);
+            formulario->show();
+            return formulario;
+        });
+    }
+
+    void TearDown() override { FabricaSolicitud::Registrar({}); }
+
+    int ventanas() const { return int(principal.mdiArea()->subWindowList().size()); }
+
+    TempProgramFolder folder;
+    ScriptedPrompt prompt;
+    TFPrincipal principal;
+};
+
+TEST_F(PrincipalConFormularios, OpensRenamesAndListsItsApplications)
+{
+    AlmacenSolicitudes::Crear(QStringLiteral("Primera"));
+    principal.Abrir(QStringLiteral("Primera"));
+    EXPECT_EQ(principal.Nombres(), QStringList{QStringLiteral("Primera")});
+    principal.Renombrar(QStringLiteral("Primera"), QStringLiteral("Reanomenada"));
+    EXPECT_EQ(principal.Nombres(), QStringList{QStringLiteral("Reanomenada")});
+    EXPECT_TRUE(principal.mdiArea()->subWindowList().first()->widget()->windowTitle().contains(QStringLiteral("Reanomenada")));
+}
+
+TEST_F(PrincipalConFormularios, AFailedOpeningLeavesNoWindow)
+{
+    EXPECT_THROW(principal.Abrir(QStringLiteral("NoHiEs")), EAppError);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(principal.Nombres().isEmpty());
+}
+
+TEST_F(PrincipalConFormularios, NovaCreatesThenShowsThePanelThatOpensIt)
+{
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        auto *nova = qobject_cast<TNsolicitud *>(dialog);
+        nova->campo()->setText(QStringLiteral("Nova"));
+        nova->botonAceptar()->click();
+        return dialog->result();
+    });
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        auto *panel = qobject_cast<TUPanel *>(dialog);
+        panel->Seleccionar(QStringLiteral("Nova"));
+        panel->ObrirExecute();
+        return dialog->result();
+    });
+    principal.accion(QStringLiteral("Nueva"))->trigger();
+    EXPECT_EQ(principal.Nombres(), QStringList{QStringLiteral("Nova")});
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'\n').toStdString();
+}
+
+} // namespace
