@@ -1,5 +1,7 @@
 #include "framework/TFSolicitud.h"
 
+#include "core/AppError.h"
+
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
@@ -133,10 +135,14 @@ std::shared_ptr<TXMLVEXDOC> TFSolicitud::GenerarVEXDOCSinBarras(bool, const QStr
 
 void TFSolicitud::GenerarPDF(bool, std::shared_ptr<TXMLVEXDOC>)
 {
+    // A form that cannot print says so rather than seeming to have printed.
+    throw EAppError(QStringLiteral("La generació del PDF d'aquesta sol·licitud encara no està disponible."));
 }
 
 void TFSolicitud::GenerarPDFManual()
 {
+    // A form that cannot print says so rather than seeming to have printed.
+    throw EAppError(QStringLiteral("La generació del PDF d'aquesta sol·licitud encara no està disponible."));
 }
 
 void TFSolicitud::FormActivate()

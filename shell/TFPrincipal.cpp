@@ -75,11 +75,19 @@ TFPrincipal::TFPrincipal(QWidget *parent)
     crearBarraEstado();
     SetIdioma(1);
     EntornoSolicitud::install(this);
+    // Available only while the active form shows a submission code: the forms say so.
+    SetEditarHabilitado(false);
 
     // Application windows come and go through the MDI area; the window actions follow them.
     m_mdiArea->viewport()->installEventFilter(this);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFPrincipal::actualizarAccionesVentana);
     actualizarAccionesVentana();
+}
+
+TFPrincipal::~TFPrincipal()
+{
+    if (EntornoSolicitud::current() == this)
+        EntornoSolicitud::install(nullptr);
 }
 
 QAction *TFPrincipal::accion(const QString &name) const
@@ -95,17 +103,17 @@ void TFPrincipal::crearAcciones()
     const AccionDef definitions[] = {
         {"Nueva", "&Nova", IconoAccion(QStringLiteral("document-new")), {}, [this] { NuevaExecute(); }},
         {"Panel", "&Panell de control", IconoAccion(QStringLiteral("system-file-manager")), {}, [this] { PanelExecute(); }},
-        {"Guardar", "&Desa", IconoAccion(QStringLiteral("document-save")), {}, {}},
+        {"Guardar", "&Desa", IconoAccion(QStringLiteral("document-save")), {}, [this] { GuardarExecute(); }},
         {"Salir", "&Surt", IconoAccion(QStringLiteral("application-exit")), {}, [this] { close(); }},
         {"EditCut1", "&Retallar", IconoAccion(QStringLiteral("edit-cut")), QKeySequence(Qt::CTRL | Qt::Key_X), edit("cut")},
         {"EditCopy1", "C&opiar", IconoAccion(QStringLiteral("edit-copy")), QKeySequence(Qt::CTRL | Qt::Key_C), edit("copy")},
         {"EditPaste1", "&Enganxar", IconoAccion(QStringLiteral("edit-paste")), QKeySequence(Qt::CTRL | Qt::Key_V), edit("paste")},
-        {"Borrador", "&Generar esborrany", IconoAccion(QStringLiteral("document-print-preview")), {}, {}},
-        {"Validar", "&Validar document", IconoAccion(QStringLiteral("emblem-default")), {}, {}},
+        {"Borrador", "&Generar esborrany", IconoAccion(QStringLiteral("document-print-preview")), {}, [this] { BorradorExecute(); }},
+        {"Validar", "&Validar document", IconoAccion(QStringLiteral("emblem-default")), {}, [this] { ValidarExecute(); }},
         {"Enviar", "Obtenir Codi ORDAX", IconoAccion(QStringLiteral("mail-send")), {}, {}},
-        {"Editar", "&Editar", IconoAccion(QStringLiteral("accessories-text-editor")), {}, {}},
-        {"Imprimir", "Generar Sol·licitud", IconoAccion(QStringLiteral("document-print")), {}, {}},
-        {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, [this] { m_ventanaErrores->Imprimir1Click(); }},
+        {"Editar", "&Editar", IconoAccion(QStringLiteral("accessories-text-editor")), {}, [this] { EditarExecute(); }},
+        {"Imprimir", "Generar Sol·licitud", IconoAccion(QStringLiteral("document-print")), {}, [this] { ImprimirExecute(); }},
+        {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, [this] { Action1Execute(); }},
         {"Funcajuda", "&Funcionamet de l'aplicació", IconoAccion(QStringLiteral("help-contents")), {}, [this] {
              TFAjudaWeb ayuda(this);
              ayuda.CargarAyudaWeb(1);
@@ -187,23 +195,6 @@ void TFPrincipal::crearBarraEstado()
     m_barra->setPanelText(0, QStringLiteral("TAVEX 2019"));
     m_barra->setPanelText(1, QStringLiteral("Versió: ") + GetVersion());
     setStatusBar(m_barra);
-}
-
-TFPrincipal::~TFPrincipal()
-{
-    if (EntornoSolicitud::current() == this)
-        EntornoSolicitud::install(nullptr);
-}
-
-ListaErrores *TFPrincipal::Errores()
-{
-    return m_ventanaErrores;
-}
-
-void TFPrincipal::SetEditarHabilitado(bool habilitado)
-{
-    if (QAction *editar = accion(QStringLiteral("Editar")))
-        editar->setEnabled(habilitado);
 }
 
 void TFPrincipal::crearVentanaErrores()

@@ -42,9 +42,11 @@ public:
     // Set by an application form that keeps itself open while the program is being closed.
     bool CierreCancelado() const { return m_cierreCancelado; }
     void SetCierreCancelado(bool cancelado) override { m_cierreCancelado = cancelado; }
-
     ListaErrores *Errores() override;
     void SetEditarHabilitado(bool habilitado) override;
+
+    // The application form of the active MDI child; every action on an application works on it.
+    TFSolicitud *FormularioActivo() const;
 
     // Asks every open application form to close; each one may ask to save its changes.
     void CerrarSolicitudes();
@@ -73,6 +75,18 @@ private:
     void editarEnFoco(const char *operation);
     void mosaico(Qt::Orientation orientation);
     void abrirWeb();
+
+    // The actions on the active application form; each does nothing while none is open.
+    void GuardarExecute();
+    void BorradorExecute();
+    void ValidarExecute();
+    void ImprimirExecute();
+    void Action1Execute();
+    void EditarExecute();
+    // Empties the error list and fills it with the form's whole validation.
+    void validarEnLista(TFSolicitud *form);
+    // Docks the error list into the bottom panel and shows it.
+    void mostrarErrores();
     void actualizarAccionesVentana();
     bool quedanSolicitudesAbiertas() const;
     QList<TFSolicitud *> formularios() const;

@@ -71,6 +71,7 @@ TEST_F(PrincipalConFormularios, NovaCreatesThenShowsThePanelThatOpensIt)
     });
     prompt.dialogs.push_back([](QDialog *dialog) {
         auto *panel = qobject_cast<TUPanel *>(dialog);
+        panel->ListarSolicitudes();
         panel->Seleccionar(QStringLiteral("Nova"));
         panel->ObrirExecute();
         return dialog->result();

@@ -1,0 +1,150 @@
+// The main window's actions on the active application form, through the base form's operations.
+#include "shell/TFPrincipal.h"
+
+#include "framework/Prompt.h"
+#include "framework/TDockHandler.h"
+#include "framework/TDockPanel.h"
+#include "framework/TFErrores.h"
+#include "framework/TFSolicitud.h"
+#include "shell/TFimprimir.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+
+namespace {
+
+const QString kValidadaConExito = QStringLiteral("Les dades han estat validades amb èxit.");
+
+// The submission code the application form shows on its first page.
+QString codigoDe(const TFSolicitud *form)
+{
+    const auto *codigo = form->findChild<QLineEdit *>(QStringLiteral("codVORIK_S_1"));
+    return codigo ? codigo->text() : QString();
+}
+
+} // namespace
+
+ListaErrores *TFPrincipal::Errores()
+{
+    return m_ventanaErrores;
+}
+
+void TFPrincipal::SetEditarHabilitado(bool habilitado)
+{
+    accion(QStringLiteral("Editar"))->setEnabled(habilitado);
+}
+
+TFSolicitud *TFPrincipal::FormularioActivo() const
+{
+    // The current window, not the active one: while a dialog is up no MDI child is active.
+    const QMdiSubWindow *window = m_mdiArea->currentSubWindow();
+    return window ? qobject_cast<TFSolicitud *>(window->widget()) : nullptr;
+}
+
+void TFPrincipal::validarEnLista(TFSolicitud *form)
+{
+    m_ventanaErrores->Idioma = QStringLiteral("cat");
+    m_ventanaErrores->Limpiar();
+    form->ValidarSolicitud();
+}
+
+void TFPrincipal::mostrarErrores()
+{
+    m_dockPanel->dock(m_ventanaErrores);
+    ShowDockable(m_ventanaErrores, true);
+    GetDockHandler()->RefreshLayout();
+}
+
+void TFPrincipal::GuardarExecute()
+{
+    TFSolicitud *form = FormularioActivo();
+    if (form && form->ConfirmarCampoActivo())
+        form->GuardarSolicitud();
+}
+
+void TFPrincipal::BorradorExecute()
+{
+    QAction *borrador = accion(QStringLiteral("Borrador"));
+    borrador->setEnabled(false);
+    // Back on every way out, failures included: a failed draft must not lose the action for the run.
+    const auto habilitar = qScopeGuard([borrador] { borrador->setEnabled(true); });
+    if (TFSolicitud *form = FormularioActivo())
+        form->GenerarPDF(true, nullptr);
+}
+
+void TFPrincipal::ValidarExecute()
+{
+    TFSolicitud *form = FormularioActivo();
+    if (!form)
+        return;
+    if (!form->Estado().isEmpty()) {
+        if (Prompt::question(this, QStringLiteral("La sol·licitud ja ha estat validada amb èxit, desitja imprimir-la?")))
+            ImprimirExecute();
+        return;
+    }
+    if (!form->ConfirmarCampoActivo())
+        return;
+    validarEnLista(form);
+    if (m_ventanaErrores->TieneErrores()) {
+        mostrarErrores();
+    } else {
+        ShowDockable(m_ventanaErrores, false);
+        Prompt::information(this, kValidadaConExito);
+    }
+}
+
+void TFPrincipal::ImprimirExecute()
+{
+    TFSolicitud *form = FormularioActivo();
+    if (!form)
+        return;
+    if (codigoDe(form).isEmpty()) {
+        Prompt::information(this, QStringLiteral("Abans d'imprimir la sol·licitud cal que obtingueu el codi ORDAX prement el botó \"codi ORDAX\""));
+        return;
+    }
+    TFimprimir aviso(this);
+    Prompt::exec(&aviso);
+    if (form->Solicitud().Get_cabecera().Get_estado() == QLatin1String("PresentadaM"))
+        form->GenerarPDFManual();
+    else
+        form->GenerarPDF(false, nullptr);
+}
+
+void TFPrincipal::Action1Execute()
+{
+    TFSolicitud *form = FormularioActivo();
+    if (!form)
+        return;
+    if (!form->Estado().isEmpty()) {
+        Prompt::information(this, QStringLiteral("La sol·licitud ja ha estat entregada i validada."));
+        return;
+    }
+    // A list already on screen is printed as it stands.
+    const bool confirmado = form->ConfirmarCampoActivo();
+    if (!m_ventanaErrores->IsShowing()) {
+        if (!confirmado)
+            return;
+        validarEnLista(form);
+    }
+    if (m_ventanaErrores->TieneErrores())
+        m_ventanaErrores->Imprimir1Click();
+    else
+        Prompt::information(this, kValidadaConExito);
+}
+
+void TFPrincipal::EditarExecute()
+{
+    TFSolicitud *form = FormularioActivo();
+    if (!form)
+        return;
+    if (!Prompt::question(this, QStringLiteral("Modificar les dades implica que es perdrà el codi ORDAX obtingut amb anterioritat, i haurà de "
+                                               "tornar a enviar les dades un cop fet els canvis oportuns, desitja modificar les dades?")))
+        return;
+    // The application form's own button does the work.
+    if (auto *boton = form->findChild<QAbstractButton *>(QStringLiteral("Bteditar")))
+        boton->click();
+}

@@ -1,0 +1,191 @@
+#include "core/AppError.h"
+#include "fakes/ScriptedPrompt.h"
+#include "framework/TFErrores.h"
+#include "framework/TFSolicitud.h"
+#include "shell/TFimprimir.h"
+#include "shell/TFPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An application form that records what the main window asks of it.
+class FakeSolicitud : public TFSolicitud
+{
+public:
+    FakeSolicitud()
+        : codigo(new QLineEdit(this))
+        , bteditar(new QPushButton(QStringLiteral("Editar"), this))
+    {
+        codigo->setObjectName(QStringLiteral("codVORIK_S_1"));
+        bteditar->setObjectName(QStringLiteral("Bteditar"));
+        bteditar->hide();
+        connect(bteditar, &QPushButton::clicked, this, [this] { calls.append(QStringLiteral("Bteditar")); });
+    }
+
+    bool confirma = true;
+    QStringList errores;
+    std::function<void()> alGenerarPDF;
+    QStringList calls;
+    QLineEdit *codigo;
+    QPushButton *bteditar;
+
+    void ValidarSolicitud() override
+    {
+        calls.append(QStringLiteral("ValidarSolicitud"));
+        for (const QString &error : errores)
+            EntornoSolicitud::current()->Errores()->AgregarError(QStringLiteral("prova"), error, QStringLiteral("nif"));
+    }
+    bool ConfirmarCampoActivo() override
+    {
+        calls.append(QStringLiteral("ConfirmarCampoActivo"));
+        return confirma;
+    }
+    void GuardarSolicitud() override { calls.append(QStringLiteral("GuardarSolicitud")); }
+    void GenerarPDF(bool borrador, std::shared_ptr<TXMLVEXDOC>) override
+    {
+        calls.append(borrador ? QStringLiteral("GenerarPDF(esborrany)") : QStringLiteral("GenerarPDF(final)"));
+        if (alGenerarPDF)
+            alGenerarPDF();
+    }
+    void GenerarPDFManual() override { calls.append(QStringLiteral("GenerarPDFManual")); }
+};
+
+class FormActions : public testing::Test
+{
+protected:
+    FakeSolicitud *openForm()
+    {
+        auto *form = new FakeSolicitud;
+        main.mdiArea()->addSubWindow(form)->show();
+        main.mdiArea()->setActiveSubWindow(main.mdiArea()->subWindowList().last());
+        return form;
+    }
+    void run(const char *action) { main.accion(QString::fromLatin1(action))->trigger(); }
+
+    ScriptedPrompt prompt;
+    TFPrincipal main;
+};
+
+TEST_F(FormActions, WithoutAnApplicationNothingHappens)
+{
+    main.show();
+    for (const char *action : {"Guardar", "Borrador", "Validar", "Imprimir", "Action1", "Editar"})
+        run(action);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_TRUE(prompt.questions.isEmpty());
+    EXPECT_FALSE(main.VentanaErrores()->IsShowing());
+}
+
+TEST_F(FormActions, GuardarSavesOnlyWhenTheFieldBeingEditedAcceptsItsValue)
+{
+    FakeSolicitud *form = openForm();
+    form->confirma = false;
+    run("Guardar");
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("ConfirmarCampoActivo")});
+    form->confirma = true;
+    run("Guardar");
+    EXPECT_EQ(form->calls.last(), QStringLiteral("GuardarSolicitud"));
+}
+
+TEST_F(FormActions, ValidarWithErrorsDocksTheListWithoutErrorsSaysSo)
+{
+    main.show();
+    FakeSolicitud *form = openForm();
+    form->errores = {QStringLiteral("El camp \"NIF\" no pot estar buit.")};
+    run("Validar");
+    EXPECT_TRUE(main.VentanaErrores()->IsShowing());
+    EXPECT_FALSE(main.VentanaErrores()->isFloating());
+    EXPECT_EQ(main.VentanaErrores()->filas(), 1);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+
+    form->errores.clear();
+    run("Validar");
+    EXPECT_FALSE(main.VentanaErrores()->IsShowing());
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Les dades han estat validades amb èxit.")});
+    EXPECT_EQ(form->calls.count(QStringLiteral("ValidarSolicitud")), 2);
+}
+
+TEST_F(FormActions, ValidarOnASubmittedApplicationOffersPrintingInstead)
+{
+    FakeSolicitud *form = openForm();
+    form->SetEstado(QStringLiteral("Presentada"));
+    form->codigo->setText(QStringLiteral("TAVEX 123"));
+    prompt.answers = {Prompt::Answer::No, Prompt::Answer::Yes};
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        EXPECT_NE(qobject_cast<TFimprimir *>(dialog), nullptr);
+        return int(QDialog::Accepted);
+    });
+
+    run("Validar");
+    EXPECT_TRUE(form->calls.isEmpty());
+    run("Validar");
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(final)")});
+    EXPECT_EQ(prompt.questions.size(), 2);
+    EXPECT_EQ(prompt.questions.first(), QStringLiteral("La sol·licitud ja ha estat validada amb èxit, desitja imprimir-la?"));
+}
+
+TEST_F(FormActions, ImprimirNeedsTheSubmissionCode)
+{
+    FakeSolicitud *form = openForm();
+    run("Imprimir");
+    EXPECT_EQ(prompt.messages,
+              QStringList{QStringLiteral("Abans d'imprimir la sol·licitud cal que obtingueu el codi ORDAX prement el botó \"codi ORDAX\"")});
+    EXPECT_TRUE(form->calls.isEmpty());
+}
+
+TEST_F(FormActions, BorradorIsDisabledWhileTheDraftIsMadeAndBackAfterAFailure)
+{
+    FakeSolicitud *form = openForm();
+    QAction *borrador = main.accion(QStringLiteral("Borrador"));
+    bool disabledMeanwhile = false;
+    form->alGenerarPDF = [&] {
+        disabledMeanwhile = !borrador->isEnabled();
+        throw EAppError(QStringLiteral("No s'ha pogut generar el document."));
+    };
+    run("Borrador");
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(borrador->isEnabled());
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(esborrany)")});
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No s'ha pogut generar el document.")});
+}
+
+TEST_F(FormActions, EditarFollowsTheFormAndClicksItsButtonAfterYes)
+{
+    FakeSolicitud *form = openForm();
+    EXPECT_FALSE(main.accion(QStringLiteral("Editar"))->isEnabled());
+    main.SetEditarHabilitado(true);
+    prompt.answers = {Prompt::Answer::No, Prompt::Answer::Yes};
+    run("Editar");
+    EXPECT_TRUE(form->calls.isEmpty());
+    run("Editar");
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("Bteditar")});
+}
+
+TEST_F(FormActions, ImprimirErrorsValidatesFirstAndStopsOnASubmittedApplication)
+{
+    FakeSolicitud *form = openForm();
+    form->confirma = false;
+    run("Action1");
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("ConfirmarCampoActivo")});
+    EXPECT_TRUE(prompt.messages.isEmpty());
+
+    form->confirma = true;
+    run("Action1");
+    EXPECT_EQ(form->calls.last(), QStringLiteral("ValidarSolicitud"));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Les dades han estat validades amb èxit.")});
+
+    form->SetEstado(QStringLiteral("Presentada"));
+    run("Action1");
+    EXPECT_EQ(prompt.messages.last(), QStringLiteral("La sol·licitud ja ha estat entregada i validada."));
+}
+
+} // namespace
