@@ -1,31 +1,12 @@
 #include "shell/ListadosInicio.h"
 
+#include "core/ListFile.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
-#include "core/TCrypto.h"
-#include "core/Windows1252.h"
 
 L_registros ListaIAE98;
 L_registros ListaCnae;
 L_registros ListaCodisSIC;
-
-namespace {
-
-// The lines of a text file: CR LF or LF ends a line, and the end of the last line needs none,
-// so a final line break does not start an empty entry.
-QStringList lineasDeTexto(const QString &text)
-{
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    return lines;
-}
-
-} // namespace
 
 registro PartirLinea(const QString &line)
 {
@@ -38,10 +19,8 @@ registro PartirLinea(const QString &line)
 void CargarListado(L_registros &lista, const QString &name)
 {
     const QString path = ProgramFolder::file(ProgramConstants::GetRutaListados() + name + QStringLiteral(".bd"));
-    const QString text = Windows1252::decode(TCrypto().DesencriptarFicheroStream(path));
-
     L_registros loaded;
-    const QStringList lines = lineasDeTexto(text);
+    const QStringList lines = ListFile::readLines(path);
     for (qsizetype i = 1; i < lines.size(); ++i)
         loaded.append(PartirLinea(lines.at(i)));
     lista = std::move(loaded);
