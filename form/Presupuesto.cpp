@@ -2,6 +2,7 @@
 
 #include "core/Amount.h"
 #include "core/Numeros.h"
+#include "form/LimitesTipologia.h"
 
 #include <optional>
 
@@ -126,10 +127,7 @@ bool DesafavoritsInsuficients(const QString &other, const QString &disadvantaged
 
 CostSalarial EstatCostSalarial(const QString &llocs, const QString &tipusProjecte)
 {
-    // The stored project type keeps the trailing blank of its list line.
-    const QString type = tipusProjecte.trimmed();
-    if (type == u"Projectes estratègics"
-        || type == u"Projectes estratègics Indústria 4.0")
+    if (LimitesTipologia::EsEstrategico(tipusProjecte))
         return CostSalarial::SenseCanvi;
     return isZeroAmount(llocs) ? CostSalarial::NoPermes : CostSalarial::Permes;
 }

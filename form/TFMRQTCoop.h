@@ -46,7 +46,8 @@ public:
     // Sets the pages' field states for the current project type; the two flags empty the
     // investment and the jobs parts that no longer apply.
     void AplicarTipologia(bool inversionBorrada, bool empleoBorrado);
-    // Lists in the error list the attached report that `ruta` names and the folder lacks.
+    // Empties the error list, then lists in it the attached report that `ruta` names and the
+    // folder lacks.
     void ComprobarAdjunto();
     // Files of the application folder other than the report `ruta` names, now or as last saved.
     QStringList FicherosSobrantes() const;
@@ -61,6 +62,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The programme's rules of the whole-form validation, each adding its entries to the error
+    // list: page 2, the budget (4.1), the jobs (4.4), the financing plan (8), then the declaration
+    // tables, the harassment-prevention measures and the attached report.
+    void ValidarEmpresaProyecto();
+    void ValidarPresupuesto();
+    void ValidarOcupacion();
+    void ValidarFinanciacion();
+    void ValidarDeclaraciones();
+    void ValidarAdjunto();
+    // One entry of the error list for this application, on the named control.
+    void AgregarError(const QString &mensaje, const QString &control);
+
     // Binds the field rules (form/ReglasCampos.h) to the controls.
     void enlazarReglas();
     void construirPaginas();

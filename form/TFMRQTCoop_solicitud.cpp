@@ -191,13 +191,24 @@ void TFMRQTCoop::ComprobarAdjunto()
     if (!errores)
         return;
     errores->Limpiar();
+    ValidarAdjunto();
+}
+
+void TFMRQTCoop::ValidarAdjunto()
+{
     const QString adjunto = textoDe(this, "ruta");
     if (adjunto.isEmpty())
         return;
+    // A name stored with a folder counts by its file name: the report lies in the application folder.
+    const QString nombre = adjunto.mid(qMax(adjunto.lastIndexOf(u'/'), adjunto.lastIndexOf(u'\\')) + 1);
     const QString carpeta = CarpetaSolicitud();
-    if (!esNombreSimple(adjunto) || carpeta.isEmpty() || !QFileInfo(QDir(carpeta).filePath(adjunto)).isFile()) {
-        errores->AgregarError(NombreSolicitud(),
-                              QStringLiteral("El arxiu ") + adjunto + QStringLiteral(" no es troba al directori de treball."),
-                              QStringLiteral("ruta"));
-    }
+    if (!esNombreSimple(nombre) || carpeta.isEmpty() || !QFileInfo(QDir(carpeta).filePath(nombre)).isFile())
+        AgregarError(QStringLiteral("El arxiu ") + adjunto + QStringLiteral(" no es troba al directori de treball."), QStringLiteral("ruta"));
+}
+
+void TFMRQTCoop::AgregarError(const QString &mensaje, const QString &control)
+{
+    EntornoSolicitud *entorno = EntornoSolicitud::current();
+    if (ListaErrores *errores = entorno ? entorno->Errores() : nullptr)
+        errores->AgregarError(NombreSolicitud(), mensaje, control);
 }

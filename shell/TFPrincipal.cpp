@@ -110,7 +110,7 @@ void TFPrincipal::crearAcciones()
         {"EditPaste1", "&Enganxar", IconoAccion(QStringLiteral("edit-paste")), QKeySequence(Qt::CTRL | Qt::Key_V), edit("paste")},
         {"Borrador", "&Generar esborrany", IconoAccion(QStringLiteral("document-print-preview")), {}, [this] { BorradorExecute(); }},
         {"Validar", "&Validar document", IconoAccion(QStringLiteral("emblem-default")), {}, [this] { ValidarExecute(); }},
-        {"Enviar", "Obtenir Codi ORDAX", IconoAccion(QStringLiteral("mail-send")), {}, {}},
+        {"Enviar", "Obtenir Codi ORDAX", IconoAccion(QStringLiteral("mail-send")), {}, [this] { EnviarExecute(); }},
         {"Editar", "&Editar", IconoAccion(QStringLiteral("accessories-text-editor")), {}, [this] { EditarExecute(); }},
         {"Imprimir", "Generar Sol·licitud", IconoAccion(QStringLiteral("document-print")), {}, [this] { ImprimirExecute(); }},
         {"Action1", "I&mprimir Errors", IconoAccion(QStringLiteral("dialog-warning")), {}, [this] { Action1Execute(); }},
@@ -204,6 +204,9 @@ void TFPrincipal::crearVentanaErrores()
     m_ventanaErrores->setObjectName(QStringLiteral("VentanaErrores"));
     m_ventanaErrores->setFloating(true);
     m_ventanaErrores->hide();
+    m_ventanaErrores->IrAError = [this](const QString &solicitud, const QString &control) {
+        runGuarded(this, [&] { IrAError(solicitud, control); });
+    };
 }
 
 void TFPrincipal::editarEnFoco(const char *operation)
@@ -301,10 +304,25 @@ QStringList TFPrincipal::Nombres() const
 
 void TFPrincipal::Abrir(const QString &nombre)
 {
+    abrirFormulario(nombre);
+}
+
+TFSolicitud *TFPrincipal::abrirFormulario(const QString &nombre)
+{
     TFSolicitud *formulario = FabricaSolicitud::Crear(m_mdiArea);
     if (!formulario)
         throw EAppError(QStringLiteral("No s'ha pogut obrir el fitxer. Comprovi que el fitxer existeix i té permisos d'accés."));
     formulario->AbrirSolicitud(nombre);
+    return formulario;
+}
+
+void TFPrincipal::IrAError(const QString &solicitud, const QString &control)
+{
+    const QList<TFSolicitud *> abiertos = formularios();
+    const auto abierto = std::find_if(abiertos.begin(), abiertos.end(), [&](const TFSolicitud *f) { return f->NombreSolicitud() == solicitud; });
+    // An entry of an application closed since its validation opens it again.
+    TFSolicitud *formulario = abierto != abiertos.end() ? *abierto : abrirFormulario(solicitud);
+    formulario->EnfocarPorNombre(control);
 }
 
 void TFPrincipal::Renombrar(const QString &antiguo, const QString &nuevo)

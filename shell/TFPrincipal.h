@@ -80,6 +80,7 @@ private:
     void GuardarExecute();
     void BorradorExecute();
     void ValidarExecute();
+    void EnviarExecute();
     void ImprimirExecute();
     void Action1Execute();
     void EditarExecute();
@@ -87,6 +88,10 @@ private:
     void validarEnLista(TFSolicitud *form);
     // Docks the error list into the bottom panel and shows it.
     void mostrarErrores();
+    // A double-clicked error: its application's form (opened when it is not) shows the control.
+    void IrAError(const QString &solicitud, const QString &control);
+    // A new form with the stored application of that name.
+    TFSolicitud *abrirFormulario(const QString &nombre);
     void actualizarAccionesVentana();
     bool quedanSolicitudesAbiertas() const;
     QList<TFSolicitud *> formularios() const;

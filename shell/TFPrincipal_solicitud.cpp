@@ -97,6 +97,26 @@ void TFPrincipal::ValidarExecute()
     }
 }
 
+void TFPrincipal::EnviarExecute()
+{
+    TFSolicitud *form = FormularioActivo();
+    if (!form)
+        return;
+    if (!codigoDe(form).isEmpty()) {
+        if (Prompt::question(this, QStringLiteral("Aquesta sol·licitud ja ha obtingut el codi VORIK amb anterioritat, desitja imprimir-la ara?")))
+            ImprimirExecute();
+        return;
+    }
+    // The validation confirms the field being edited itself.
+    validarEnLista(form);
+    if (m_ventanaErrores->TieneErrores()) {
+        mostrarErrores();
+        return;
+    }
+    // Requesting the code and sending the data to the agency are not part of the program yet.
+    Prompt::information(this, QStringLiteral("L'obtenció del codi ORDAX d'aquesta sol·licitud encara no està disponible."));
+}
+
 void TFPrincipal::ImprimirExecute()
 {
     TFSolicitud *form = FormularioActivo();

@@ -78,7 +78,7 @@ protected:
 TEST_F(FormActions, WithoutAnApplicationNothingHappens)
 {
     main.show();
-    for (const char *action : {"Guardar", "Borrador", "Validar", "Imprimir", "Action1", "Editar"})
+    for (const char *action : {"Guardar", "Borrador", "Validar", "Enviar", "Imprimir", "Action1", "Editar"})
         run(action);
     EXPECT_TRUE(prompt.messages.isEmpty());
     EXPECT_TRUE(prompt.questions.isEmpty());
@@ -131,6 +131,38 @@ TEST_F(FormActions, ValidarOnASubmittedApplicationOffersPrintingInstead)
     EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(final)")});
     EXPECT_EQ(prompt.questions.size(), 2);
     EXPECT_EQ(prompt.questions.first(), QStringLiteral("La sol·licitud ja ha estat validada amb èxit, desitja imprimir-la?"));
+}
+
+TEST_F(FormActions, EnviarStopsAtValidationErrorsWithTheListShown)
+{
+    main.show();
+    FakeSolicitud *form = openForm();
+    form->errores = {QStringLiteral("El camp \"NIF\" no pot estar buit.")};
+    run("Enviar");
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("ValidarSolicitud")});
+    EXPECT_TRUE(main.VentanaErrores()->IsShowing());
+    EXPECT_EQ(main.VentanaErrores()->filas(), 1);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+
+    // A valid application goes no further than saying the code request is not available.
+    form->errores.clear();
+    run("Enviar");
+    EXPECT_EQ(form->calls.count(QStringLiteral("ValidarSolicitud")), 2);
+    EXPECT_FALSE(form->calls.contains(QStringLiteral("GuardarSolicitud")));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("L'obtenció del codi ORDAX d'aquesta sol·licitud encara no està disponible.")});
+}
+
+TEST_F(FormActions, EnviarWithACodeOffersPrintingInstead)
+{
+    FakeSolicitud *form = openForm();
+    form->codigo->setText(QStringLiteral("TAVEX 123"));
+    prompt.answers = {Prompt::Answer::No, Prompt::Answer::Yes};
+    prompt.dialogs.push_back([](QDialog *) { return int(QDialog::Accepted); });
+    run("Enviar");
+    EXPECT_TRUE(form->calls.isEmpty());
+    run("Enviar");
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(final)")});
+    EXPECT_EQ(prompt.questions.first(), QStringLiteral("Aquesta sol·licitud ja ha obtingut el codi VORIK amb anterioritat, desitja imprimir-la ara?"));
 }
 
 TEST_F(FormActions, ImprimirNeedsTheSubmissionCode)

@@ -1,0 +1,116 @@
+#include "SolicitudValida.h"
+#include "SolicitudesPrueba.h"
+#include "core/Mensajes.h"
+#include "framework/FabricaSolicitud.h"
+#include "framework/TFErrores.h"
+#include "framework/TKWEditEx.h"
+#include "shell/TFPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+namespace {
+
+// The main window with the real application form: validation, the docked error list and the
+// way back from an entry to its field.
+class ValidacionPrincipal : public SolicitudesPrueba
+{
+protected:
+    ValidacionPrincipal()
+    {
+        QFile::copy(QStringLiteral(TAVEX_DIST_DIR "/") + kMessageLibraryFile, carpeta.file(kMessageLibraryFile));
+        FabricaSolicitud::Registrar([](QMdiArea *area) -> TFSolicitud * { return CrearFMRQTCoop(area); });
+        crearSolicitud();
+        principal.show();
+    }
+    ~ValidacionPrincipal() override { FabricaSolicitud::Registrar({}); }
+
+    TFMRQTCoop *activo() const { return qobject_cast<TFMRQTCoop *>(principal.FormularioActivo()); }
+    void ejecutar(const char *accion) { principal.accion(QString::fromLatin1(accion))->trigger(); }
+    int filaDe(const QString &control) const
+    {
+        for (int fila = 0; fila < principal.VentanaErrores()->filas(); ++fila) {
+            if (principal.VentanaErrores()->control(fila) == control)
+                return fila;
+        }
+        return -1;
+    }
+    void dobleClic(int fila)
+    {
+        principal.VentanaErrores()->grid()->setCurrentCell(fila, 0);
+        emit principal.VentanaErrores()->grid()->cellDoubleClicked(fila, 0);
+    }
+
+    // Declared after the fake environment: the main window is the forms' environment here.
+    TFPrincipal principal;
+};
+
+TEST_F(ValidacionPrincipal, AnIncompleteApplicationDocksItsErrorsAndAnEntryLeadsToItsField)
+{
+    principal.Abrir(kNombre);
+    TFMRQTCoop *formulario = activo();
+    ASSERT_NE(formulario, nullptr);
+    formulario->findChild<TKWEditEx *>(QStringLiteral("ruta"))->setText(QStringLiteral("memoria.pdf"));
+
+    ejecutar("Validar");
+    TFErrores *errores = principal.VentanaErrores();
+    EXPECT_TRUE(errores->IsShowing());
+    EXPECT_FALSE(errores->isFloating());
+    EXPECT_EQ(errores->control(0), QStringLiteral("soldni"));
+    EXPECT_TRUE(errores->texto(0).contains(QStringLiteral("El camp \"DNI del sol·licitant\" no pot estar buit.")));
+    EXPECT_TRUE(prompt.messages.isEmpty());
+
+    // The report's page has no tab of its own and still comes forward.
+    const int fila = filaDe(QStringLiteral("ruta"));
+    ASSERT_GE(fila, 0);
+    dobleClic(fila);
+    EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina7"));
+
+    // An entry on an inner page brings both page levels forward.
+    dobleClic(filaDe(QStringLiteral("lloctreballinici")));
+    EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina3"));
+    EXPECT_EQ(formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"))->currentWidget()->objectName(),
+              QStringLiteral("AdvTabSheet4"));
+}
+
+TEST_F(ValidacionPrincipal, ACompleteApplicationIsReportedValidAndTheListGoes)
+{
+    principal.Abrir(kNombre);
+    ejecutar("Validar");
+    ASSERT_TRUE(principal.VentanaErrores()->IsShowing());
+
+    rellenarSolicitudValida(*activo());
+    ejecutar("Validar");
+    EXPECT_FALSE(principal.VentanaErrores()->IsShowing());
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Les dades han estat validades amb èxit.")});
+}
+
+TEST_F(ValidacionPrincipal, AnEntryOfAClosedApplicationOpensItAgain)
+{
+    principal.Abrir(kNombre);
+    ejecutar("Validar");
+    ASSERT_TRUE(principal.VentanaErrores()->TieneErrores());
+    prompt.answers = {Prompt::Answer::No}; // the new application's starting values stay unsaved
+    principal.CerrarSolicitudes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(principal.mdiArea()->subWindowList().size(), 0);
+
+    dobleClic(filaDe(QStringLiteral("solnif")));
+    ASSERT_EQ(principal.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(activo()->NombreSolicitud(), kNombre);
+}
+
+TEST_F(ValidacionPrincipal, ObtainingTheCodeStopsAtTheValidationErrors)
+{
+    principal.Abrir(kNombre);
+    ejecutar("Enviar");
+    EXPECT_TRUE(principal.VentanaErrores()->IsShowing());
+    EXPECT_GT(principal.VentanaErrores()->filas(), 1);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+} // namespace
