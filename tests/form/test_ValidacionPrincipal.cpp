@@ -104,6 +104,18 @@ TEST_F(ValidacionPrincipal, AnEntryOfAClosedApplicationOpensItAgain)
     EXPECT_EQ(activo()->NombreSolicitud(), kNombre);
 }
 
+TEST_F(ValidacionPrincipal, PrintingTheErrorsValidatesAndWritesTheListForThePrinter)
+{
+    principal.Abrir(kNombre);
+    ejecutar("Action1");
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    QFile html(carpeta.file(QStringLiteral("errores.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString contenido = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(contenido.contains(QStringLiteral("El camp &quot;DNI del sol·licitant&quot; no pot estar buit.")));
+    EXPECT_TRUE(contenido.contains(QStringLiteral("El camp &quot;distribució de capital&quot; no pot estar buit.")));
+}
+
 TEST_F(ValidacionPrincipal, ObtainingTheCodeStopsAtTheValidationErrors)
 {
     principal.Abrir(kNombre);
