@@ -27,7 +27,11 @@ DelegadoTabla::Estilo DelegadoTabla::estiloDe(const QString &tabla)
     else if (tabla == QLatin1String("aep"))
         style.blancoSiApagada = false;
     else if (tabla == QLatin1String("GridCapital"))
-        style = Estilo{{1, 2, 3}, 16373208, QStringLiteral("Courier New"), false};
+        style = Estilo{{1, 2, 3}, {}, 16373208, QStringLiteral("Courier New"), false};
+    else if (tabla == QLatin1String("mem2_5"))
+        style = Estilo{{4, 6, 7, 8, 9}, {3, 5}, 16373208, QStringLiteral("Arial"), false};
+    else if (tabla == QLatin1String("mem2_6"))
+        style = Estilo{{3, 4, 5, 6}, {7, 8}, 16373208, QStringLiteral("Courier New"), false};
     else
         style.columnasDerecha = {2, 3};
     return style;
@@ -48,10 +52,12 @@ void DelegadoTabla::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setFont(font);
     painter->setPen(Qt::black);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (m_estilo.columnasDerecha.contains(index.column())) {
+    const bool right = m_estilo.columnasDerecha.contains(index.column());
+    if (right || m_estilo.columnasCentro.contains(index.column())) {
         // A blank in front of the text, placed as if it were not there.
         const int width = painter->fontMetrics().horizontalAdvance(text);
-        const QRect line(cell.right() - kMargenDerecho - width, cell.top() + kMargenSuperior, width + 2 * kMargenDerecho, cell.height());
+        const int left = right ? cell.right() - kMargenDerecho - width : cell.left() + (cell.width() - width - kMargenDerecho) / 2;
+        const QRect line(left, cell.top() + kMargenSuperior, width + 2 * kMargenDerecho, cell.height());
         painter->drawText(line, Qt::AlignLeft | Qt::AlignTop, QLatin1Char(' ') + text);
     } else {
         painter->drawText(cell.adjusted(2, kMargenSuperior, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);

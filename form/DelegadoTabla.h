@@ -4,8 +4,8 @@
 #include <QStyledItemDelegate>
 
 // How the cells of the form's tables are drawn: black grid lines, white cells, amount columns
-// right-aligned and the other texts wrapped from the top left, and the selected row in bold on a
-// pale colour (white while a cost table is switched off).
+// right-aligned, dates centred and the other texts wrapped from the top left, and the selected row
+// in bold on a pale colour (white while a cost table is switched off).
 class DelegadoTabla : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -14,6 +14,7 @@ public:
     struct Estilo
     {
         QSet<int> columnasDerecha;
+        QSet<int> columnasCentro;
         int colorSeleccion = 16507878; // FBE3E6
         QString fuente = QStringLiteral("Arial");
         bool blancoSiApagada = true;
@@ -21,7 +22,8 @@ public:
 
     DelegadoTabla(const Estilo &estilo, QObject *parent);
 
-    // The style of a table of the form by its name; the cost tables, the entities and the capital.
+    // The style of a table of the form by its name; the cost tables, the entities, the capital and
+    // the declarations.
     static Estilo estiloDe(const QString &tabla);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

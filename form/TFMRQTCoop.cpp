@@ -3,7 +3,6 @@
 
 #include "form/Catalogo.h"
 #include "form/HojaImpresa.h"
-#include "form/ReglasCampos.h"
 #include "form/ReglasPresupuesto.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "framework/Guarded.h"
@@ -206,12 +205,6 @@ TFMRQTCoop::TFMRQTCoop(QWidget *parent)
     connect(m_bteditar, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { BteditarClick(); }); });
 
     // The rules of each concern bind themselves to the controls by name.
-    ReglasCampos::Servicios servicios;
-    servicios.enfocar = [this](QWidget *control) { EnfocarControl(control); };
-    servicios.cargando = [] { return CargandoSolicitud; };
-    servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };
-    servicios.guardarSolicitud = [this] { GuardarSolicitud(); };
-    new ReglasCampos(this, std::move(servicios));
     new ReglasPresupuesto(this);
 
     SetIdioma(1);

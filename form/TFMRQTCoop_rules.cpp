@@ -2,10 +2,13 @@
 #include "form/TFMRQTCoop.h"
 
 #include "form/ReglasCampos.h"
+#include "form/ReglasDeclaracion.h"
 
 void TFMRQTCoop::enlazarReglas()
 {
+    auto *declaraciones = new ReglasDeclaracion(this);
     ReglasCampos::Servicios servicios;
+    servicios.vaciarDeclaracion = [declaraciones](TablaGrid &tabla) { declaraciones->VaciarDeclaracion(tabla); };
     servicios.enfocar = [this](QWidget *control) { EnfocarControl(control); };
     servicios.cargando = [] { return CargandoSolicitud; };
     servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };

@@ -77,6 +77,10 @@ EditorFila::EditorFila(QWidget *parent, const QString &grupo, std::vector<CampoF
             edit->setAlignment(Qt::AlignRight);
             edit->SetColor(TColor::White);
             break;
+        case CampoFila::Oculto:
+            edit->setReadOnly(true);
+            edit->setFocusPolicy(Qt::NoFocus);
+            break;
         }
         edit->installEventFilter(this);
         const int row = static_cast<int>(m_edits.size());
@@ -84,6 +88,10 @@ EditorFila::EditorFila(QWidget *parent, const QString &grupo, std::vector<CampoF
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1, Qt::AlignLeft);
+        if (spec.tipo == CampoFila::Oculto) {
+            label->hide();
+            edit->hide();
+        }
         m_edits.push_back(edit);
     }
     layout->addWidget(group);

@@ -12,7 +12,8 @@ class TKWEditEx;
 // One field of a row editor and the table column it fills.
 struct CampoFila
 {
-    enum Tipo { Texto, Mayusculas, Importe, Porcentaje, Calculado };
+    // Oculto: never shown nor focused; it carries its column's text from the loaded row back unchanged.
+    enum Tipo { Texto, Mayusculas, Importe, Porcentaje, Calculado, Oculto };
 
     const char *nombre; // the control's name
     QString etiqueta;   // its label on the dialog
@@ -52,7 +53,7 @@ public:
     QStringList RecogerFila();
     // True when every required field has text; otherwise reports the first empty one and gives
     // it the focus.
-    bool ComprobarObligatorios();
+    virtual bool ComprobarObligatorios();
     void AvisoCampoVacio(const QString &nombreCampo);
 
     // The Accept and Cancel actions.

@@ -6,12 +6,16 @@
 #include "form/dialogs/TFGridmaterial.h"
 #include "form/dialogs/TFGridPersonalPropi.h"
 #include "form/dialogs/TFGridviatges.h"
+#include "form/dialogs/TFmem2_5.h"
+#include "form/dialogs/TFmem2_6.h"
 
 #include "form/ReglasPresupuesto.h"
+#include "form/TFMRQTCoop.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "framework/TablaGrid.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QDir>
 
@@ -62,6 +66,38 @@ void saveTables(const QDir &folder)
     page.grab().save(folder.filePath(QStringLiteral("tables.png")));
 }
 
+// The two declaration pages of the application form with rows, the second row selected.
+void saveDeclarations(const QDir &folder)
+{
+    TFMRQTCoop form;
+    form.resize(1100, 900);
+    const struct { const char *table; const char *page; QList<QStringList> rows; } pages[] = {
+        {"mem2_5", "sc5",
+         {{"Agència per a la Competitivitat de l'Empresa", "EXP-2018-0042", "Línia pilot de reciclatge de plàstics",
+           "03/04/2018", "125.000,00", "15/09/2018", "100.000,00", "40.000,00", "", "", "Pendent de justificar"},
+          {"Ministeri d'Indústria", "RTC-2017-1234", "Sensors", "12/01/2017", "80.000,00", "", "", "", "", "", ""}}},
+        {"mem2_6", "sc6",
+         {{"EXP-2017-11", "Fira internacional de maquinària", "", "12.000,00", "6.000,00", "", "6.000,00", "10/02/2017",
+           "30/06/2017", "Diputació de Girona", ""},
+          {"EXP-2018-03", "Web i comerç electrònic", "", "8.000,00", "4.000,00", "", "4.000,00", "05/03/2018", "",
+           "Ajuntament de Vic", "Sol·licitada"}}},
+    };
+    for (const auto &p : pages) {
+        auto *grid = form.findChild<TablaGrid *>(QString::fromLatin1(p.table));
+        for (const QStringList &row : p.rows)
+            OperacionesGrids::AgregarFila(*grid, row);
+        grid->SetRow(2);
+    }
+    form.show();
+    for (const auto &p : pages) {
+        auto *page = form.findChild<QScrollArea *>(QString::fromLatin1(p.page));
+        form.EnfocarControl(page);
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        page->widget()->grab().save(folder.filePath(QString::fromLatin1(p.table) + QStringLiteral(".png")));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,6 +117,13 @@ int main(int argc, char *argv[])
     save(entity, folder, QStringLiteral("TFGridEntidad.png"), {"UNIVERSITAT DE GIRONA", "1"});
     TFCapital capital;
     save(capital, folder, QStringLiteral("TFCapital.png"), {"Inversions Garrotxa SL", "12,00", "1.500.000,00", "60,00"});
+    TFmem2_5 sameExpenses;
+    save(sameExpenses, folder, QStringLiteral("TFmem2_5.png"),
+         {"Agència per a la Competitivitat de l'Empresa", "EXP-2018-0042", "Línia pilot", "03/04/2018", "125.000,00",
+          "15/09/2018", "100.000,00", "40.000,00", "", "", "Pendent de justificar"});
+    TFmem2_6 minimis;
+    save(minimis, folder, QStringLiteral("TFmem2_6.png"), {});
     saveTables(folder);
+    saveDeclarations(folder);
     return 0;
 }

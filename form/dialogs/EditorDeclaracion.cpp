@@ -1,0 +1,85 @@
+#include "form/dialogs/EditorDeclaracion.h"
+
+#include "form/FiltroTeclas.h"
+#include "form/dialogs/Declaraciones.h"
+#include "form/dialogs/OperacionesGrids.h"
+#include "form/dialogs/ReglasImporte.h"
+#include "framework/Prompt.h"
+#include "framework/TablaGrid.h"
+#include "framework/TKWEditEx.h"
+
+#include <QAction>
+
+EditorDeclaracion::EditorDeclaracion(QWidget *owner, const Declaraciones::Tabla &tabla, const QString &grupo,
+                                     std::vector<CampoFila> campos, std::vector<Obligatorio> obligatorios)
+    : EditorFila(owner, grupo, std::move(campos), 11, ClaveFila::NoTocar)
+    , m_tabla(tabla)
+    , m_obligatorios(std::move(obligatorios))
+    // The owner's own table: a row never goes into another open application.
+    , m_grid(owner ? owner->findChild<TablaGrid *>(tabla.nombre) : nullptr)
+{
+    setFinAviso(QString());
+    for (const char *nombre : {"datasol", "datacon"}) {
+        TKWEditEx *fecha = campo(nombre);
+        FiltroTeclas::instalar(fecha, FiltroTeclas::Tipo::Fecha);
+        connect(fecha, &TKWEditEx::exited, this, [this, fecha] { salidaFecha(*fecha); });
+    }
+    connect(this, &EditorFila::filaAceptada, this, &EditorDeclaracion::escribirFila);
+}
+
+bool EditorDeclaracion::NuevaFila()
+{
+    EstablecerModo(0);
+    accionAceptar()->setText(QStringLiteral("&Afegir"));
+    Prompt::exec(this);
+    return false;
+}
+
+bool EditorDeclaracion::EditarFila()
+{
+    EstablecerModo(1, m_grid ? OperacionesGrids::LeerFila(*m_grid, m_grid->Row()) : QStringList());
+    accionAceptar()->setText(QStringLiteral("Modificar"));
+    return Prompt::exec(this) == QDialog::Accepted;
+}
+
+bool EditorDeclaracion::ComprobarObligatorios()
+{
+    const bool concesion = !campo("datacon")->text().isEmpty();
+    for (const Obligatorio &obligatorio : m_obligatorios) {
+        TKWEditEx *edit = campo(obligatorio.campo);
+        if ((concesion || !obligatorio.conConcesion) && edit->text().isEmpty()) {
+            AvisoCampoVacio(edit->NombreCampo());
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void EditorDeclaracion::salidaFecha(TKWEditEx &campo)
+{
+    QString fecha = campo.text();
+    if (fecha.isEmpty())
+        return;
+    const QString rechazo = comprobarFecha(fecha);
+    if (rechazo.isEmpty())
+        campo.setText(fecha);
+    else
+        ReglasImporte::Rechazar(campo, rechazo);
+}
+
+void EditorDeclaracion::escribirFila(const QStringList &fila)
+{
+    if (!m_grid)
+        return;
+    OperacionesGrids::ModificarFila(*m_grid, m_grid->Row(), fila);
+    Declaraciones::RecalcularTotales(parentWidget(), m_tabla);
+    if (Modo() != 0)
+        return;
+    // The next accepted row goes into a new empty row at the end.
+    if (!m_grid->Cell(m_tabla.columnaTitulo, 1).isEmpty()) {
+        m_grid->SetRowCount(m_grid->RowCount() + 1);
+        OperacionesGrids::AjustarFilas(*m_grid);
+    }
+    m_grid->SetRow(m_grid->RowCount() - 1);
+}
