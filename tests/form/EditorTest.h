@@ -3,9 +3,12 @@
 #include "core/ProgramFolder.h"
 #include "fakes/ScriptedPrompt.h"
 #include "framework/FieldFocus.h"
+#include "form/dialogs/EditorFila.h"
 #include "framework/TKWEditEx.h"
 
 #include <QDialog>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,19 @@ protected:
     }
 
     static QString text(const QWidget &dialog, const char *name) { return field(dialog, name)->text(); }
+
+    // Scripts the next row editor: `fill` plays the user; the editor is cancelled afterwards
+    // unless an accepted modification closed it.
+    void nextEditor(std::function<void(EditorFila &)> fill)
+    {
+        prompt.dialogs.push_back([fill](QDialog *dialog) {
+            auto &editor = *static_cast<EditorFila *>(dialog);
+            fill(editor);
+            if (editor.result() != QDialog::Accepted)
+                editor.Cancelar();
+            return editor.result();
+        });
+    }
 
     ScriptedPrompt prompt;
 };

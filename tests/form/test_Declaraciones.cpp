@@ -232,20 +232,7 @@ protected:
     QString total(const char *name) { return form.findChild<TKWEditEx *>(QString::fromLatin1(name))->text(); }
     void trigger(const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
 
-    // Scripts the next editor: `fill` plays the user; the editor is cancelled afterwards unless
-    // it was closed by a modification.
-    void nextEditor(std::function<void(EditorDeclaracion &)> fill)
-    {
-        prompt.dialogs.push_back([fill](QDialog *dialog) {
-            auto &editor = *static_cast<EditorDeclaracion *>(dialog);
-            fill(editor);
-            if (editor.result() != QDialog::Accepted)
-                editor.Cancelar();
-            return editor.result();
-        });
-    }
-
-    static void addSameExpenses(EditorDeclaracion &editor, const char *title, const char *cost, const char *grant)
+    static void addSameExpenses(EditorFila &editor, const char *title, const char *cost, const char *grant)
     {
         type(editor, "organisme", QStringLiteral("Agència"));
         type(editor, "titol", QString::fromUtf8(title));
@@ -263,7 +250,7 @@ const QStringList kMinimisTotals{"mem2_6_11_2", "mem2_6_11_3", "mem2_6_11_4", "m
 
 TEST_F(DeclarationTablesTest, RowsAddedWhileTheEditorStaysOpenAreAllKeptWithoutATrailingRow)
 {
-    nextEditor([this](EditorDeclaracion &editor) {
+    nextEditor([this](EditorFila &editor) {
         EXPECT_EQ(editor.findChild<QAction *>(QStringLiteral("Accepta"))->text(), "&Afegir");
         EXPECT_EQ(editor.windowTitle(), "Declaració de les ajudes rebudes/solicitades  per a les mateixes despeses");
         addSameExpenses(editor, "Primer", "1000,10", "100");
@@ -282,7 +269,7 @@ TEST_F(DeclarationTablesTest, RowsAddedWhileTheEditorStaysOpenAreAllKeptWithoutA
     EXPECT_EQ(total("mem2_5_11_6"), "0,00");
 
     // A second session cancelled at once leaves the table as it was.
-    nextEditor([](EditorDeclaracion &) {});
+    nextEditor([](EditorFila &) {});
     trigger("mem2_5_nuevo");
     EXPECT_EQ(grid("mem2_5").RowCount(), 3);
     EXPECT_TRUE(prompt.messages.isEmpty());
@@ -309,7 +296,7 @@ TEST_F(DeclarationTablesTest, EditingAMinimisRowKeepsItsAidTypeAndClosesOnAccept
     fillGrid(grid("mem2_6"), {{"E-1", "Fira", "PRESTEC", "10,00", "5,00", "", "", "03/04/2018", "", "Ajuntament", ""},
                               {"E-2", "Web", "SUBV", "20,00", "", "", "", "03/04/2018", "", "Diputació", ""}});
     grid("mem2_6").SetRow(1);
-    nextEditor([](EditorDeclaracion &editor) {
+    nextEditor([](EditorFila &editor) {
         EXPECT_EQ(editor.findChild<QAction *>(QStringLiteral("Accepta"))->text(), "Modificar");
         EXPECT_EQ(text(editor, "titol"), "Fira");
         type(editor, "cost", QStringLiteral("30"));
@@ -334,7 +321,7 @@ TEST_F(DeclarationTablesTest, DoubleClickEditsARowAndOnAnEmptyTableOpensNothing)
 
     fillGrid(grid("mem2_5"), {{"A", "", "Primer", "", "1,00"}});
     fillGrid(*table, {{"E-1", "Fira", "", "10,00"}});
-    nextEditor([](EditorDeclaracion &editor) { EXPECT_EQ(text(editor, "expedient"), "E-1"); });
+    nextEditor([](EditorFila &editor) { EXPECT_EQ(text(editor, "expedient"), "E-1"); });
     doubleClick();
     EXPECT_TRUE(prompt.dialogs.empty());
     EXPECT_EQ(total("mem2_6_11_2"), "10,00");
@@ -344,7 +331,7 @@ TEST_F(DeclarationTablesTest, DoubleClickEditsARowAndOnAnEmptyTableOpensNothing)
 TEST_F(DeclarationTablesTest, ARowGoesIntoItsOwnFormOnly)
 {
     TFMRQTCoop other; // created last, as a second open application
-    nextEditor([](EditorDeclaracion &editor) { addSameExpenses(editor, "Propi", "7", ""); });
+    nextEditor([](EditorFila &editor) { addSameExpenses(editor, "Propi", "7", ""); });
     trigger("mem2_5_nuevo");
     EXPECT_EQ(grid("mem2_5").Cell(2, 1), "Propi");
     EXPECT_TRUE(OperacionesGrids::GridVacio(other.findChild<TablaGrid *>(QStringLiteral("mem2_5"))));
@@ -384,7 +371,7 @@ TEST_F(DeclarationTablesTest, HidingTheDeclarationPageEmptiesTableTotalsAndFlag)
     form.findChild<TCheckBoxEx *>(QStringLiteral("sol2"))->setChecked(true);
     CargandoSolicitud = false;
     ASSERT_EQ(total("C_152"), "1");
-    nextEditor([](EditorDeclaracion &editor) { addSameExpenses(editor, "Primer", "250", "50"); });
+    nextEditor([](EditorFila &editor) { addSameExpenses(editor, "Primer", "250", "50"); });
     trigger("mem2_5_nuevo");
     ASSERT_EQ(total("mem2_5_11_4"), "250,00");
 

@@ -64,18 +64,6 @@ public:
 class ReglasPresupuestoTest : public EditorTest
 {
 protected:
-    // Scripts the next editor: `fill` plays the user; the editor is closed afterwards.
-    void nextEditor(std::function<void(EditorFila &)> fill)
-    {
-        prompt.dialogs.push_back([fill](QDialog *dialog) {
-            auto &editor = *static_cast<EditorFila *>(dialog);
-            fill(editor);
-            if (editor.result() != QDialog::Accepted)
-                editor.Cancelar();
-            return editor.result();
-        });
-    }
-
     // Adds cost rows of description and amount through the add action of a two-column table.
     void addCosts(const char *action, std::initializer_list<const char *> amounts)
     {
