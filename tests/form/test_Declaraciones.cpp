@@ -386,3 +386,61 @@ TEST_F(DeclarationTablesTest, HidingTheDeclarationPageEmptiesTableTotalsAndFlag)
 }
 
 } // namespace
+
+namespace {
+
+// The intangible assets table of the budget page: Enter adds to the empty table and modifies a
+// filled one; its total reaches the investment line.
+TEST_F(DeclarationTablesTest, IntangibleAssetsOpenByEnterAndDoubleClickAndFeedTheInvestment)
+{
+    // As a project type with investments switches the table on.
+    for (const char *action : {"gnuevo6", "geditar6", "geliminar6"})
+        form.findChild<QAction *>(QString::fromLatin1(action))->setEnabled(true);
+    TablaGrid &assets = grid("dai");
+    assets.setEnabled(true);
+
+    nextEditor([](EditorFila &editor) {
+        EXPECT_EQ(editor.Modo(), 0);
+        EXPECT_EQ(editor.windowTitle(), "Desglossament de les despeses d'actius immaterials o intangibles");
+        type(editor, "despesa", QStringLiteral("Patent"));
+        type(editor, "quantia", QStringLiteral("1"));
+        type(editor, "import", QStringLiteral("1500"));
+        editor.Aceptar();
+    });
+    QTest::keyClick(&assets, Qt::Key_Return);
+    EXPECT_EQ(total("dai_total"), "1.500,00");
+    EXPECT_EQ(total("inv2"), "1.500,00");
+
+    const auto modifies = [](EditorFila &editor) {
+        EXPECT_EQ(editor.Modo(), 1);
+        EXPECT_EQ(text(editor, "despesa"), "Patent");
+    };
+    nextEditor(modifies);
+    QTest::keyClick(&assets, Qt::Key_Return);
+    nextEditor(modifies);
+    emit assets.cellDoubleClicked(0, 0);
+    EXPECT_TRUE(prompt.dialogs.empty());
+    EXPECT_EQ(total("inv2"), "1.500,00");
+}
+
+} // namespace
+
+namespace {
+
+// The selected declaration row is painted over the whole width in its own colour.
+TEST_F(DeclarationTablesTest, TheSelectedRowIsPaintedInTheDeclarationColour)
+{
+    TablaGrid &table = grid("mem2_5");
+    fillGrid(table, {{"A", "", "Primer"}, {"B", "", "Segon"}});
+    table.SetRow(2);
+    table.resize(900, 200);
+    const QImage picture = table.viewport()->grab().toImage();
+    const auto colourOf = [&](int row) {
+        const QRect cell = table.visualRect(table.model()->index(row - 1, 1));
+        return picture.pixelColor(cell.right() - 4, cell.bottom() - 4);
+    };
+    EXPECT_EQ(colourOf(1), QColor(Qt::white));
+    EXPECT_EQ(colourOf(2), QColor(216, 213, 249));
+}
+
+} // namespace
