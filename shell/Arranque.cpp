@@ -2,9 +2,11 @@
 
 #include "core/AppError.h"
 #include "core/Passphrase.h"
+#include "framework/Guarded.h"
 #include "framework/Prompt.h"
 #include "framework/TGraphicHintWindow.h"
 #include "shell/ListadosInicio.h"
+#include "shell/TFJava.h"
 #include "shell/TFPrincipal.h"
 
 std::unique_ptr<TFPrincipal> Arrancar()
@@ -18,5 +20,8 @@ std::unique_ptr<TFPrincipal> Arrancar()
     }
     static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);
     Q_UNUSED(hintsInstalled);
-    return std::make_unique<TFPrincipal>();
+    auto window = std::make_unique<TFPrincipal>();
+    // A configuration that cannot be read or written is reported; the program runs on without it.
+    runGuarded(window.get(), [&window] { TFJava::RegistrarAlArrancar(window.get()); });
+    return window;
 }

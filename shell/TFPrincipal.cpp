@@ -10,6 +10,7 @@
 #include "framework/TFSolicitud.h"
 #include "shell/IconosAccion.h"
 #include "shell/TFAjudaWeb.h"
+#include "shell/TFJava.h"
 #include "shell/TFQuant.h"
 #include "shell/TNsolicitud.h"
 #include "shell/TUPanel.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -125,7 +125,7 @@ void TFPrincipal::crearAcciones()
              TFQuant quant(this);
              Prompt::exec(&quant);
          }},
-        {"Action3", "Configurar &Impressió", IconoAccion(QStringLiteral("document-page-setup")), QKeySequence(Qt::CTRL | Qt::Key_I), {}},
+        {"Action3", "Configurar &Impressió", IconoAccion(QStringLiteral("document-page-setup")), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { TFJava::Configurar(this); }},
         {"WindowCascade1", "&Trencada", IconoVentanas(DisposicionVentanas::Cascada), {}, [this] { m_mdiArea->cascadeSubWindows(); }},
         {"WindowTileHorizontal1", "&Mosaic horitzontal", IconoVentanas(DisposicionVentanas::MosaicoHorizontal), {}, tile(Qt::Horizontal)},
         {"WindowTileVertical1", "M&osaic vertical", IconoVentanas(DisposicionVentanas::MosaicoVertical), {}, tile(Qt::Vertical)},
@@ -241,9 +241,7 @@ void TFPrincipal::mosaico(Qt::Orientation orientation)
 
 void TFPrincipal::abrirWeb()
 {
-    const QUrl url = WebAgencia::direccion();
-    if (!QDesktopServices::openUrl(url))
-        throw EAppError(QStringLiteral("No s'ha pogut obrir el web %1.").arg(url.toString()));
+    WebAgencia::abrir(WebAgencia::direccion());
 }
 
 bool TFPrincipal::eventFilter(QObject *watched, QEvent *event)

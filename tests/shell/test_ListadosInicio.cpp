@@ -3,6 +3,7 @@
 #include "core/Passphrase.h"
 #include "core/ProgramFolder.h"
 #include "core/TCrypto.h"
+#include "fakes/FakeRegistro.h"
 #include "fakes/ScriptedPrompt.h"
 #include "shell/Arranque.h"
 #include "shell/ListadosInicio.h"
@@ -10,6 +11,7 @@
 #include "TempProgramFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -143,10 +145,33 @@ TEST(Arrancar, CreatesTheMainWindowOnceTheListsAreRead)
     ScriptedPrompt prompt;
     ListFolder folder;
     folder.writeAll();
+    // A Java runtime is installed: nothing to say about it.
+    FakeRegistro registro;
+    const QString home = ProgramFolder::file(QStringLiteral("jvm"));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/bin")));
+    ASSERT_TRUE(QFile(home + QStringLiteral("/bin/java")).open(QIODevice::WriteOnly));
+    registro.PonerValor(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\JavaSoft\\Java Runtime Environment\\17"),
+                        QStringLiteral("JavaHome"), home);
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     ASSERT_TRUE(window);
     EXPECT_TRUE(prompt.messages.isEmpty());
     EXPECT_EQ(ListaCnae, (L_registros{{QStringLiteral("cnae1 "), QStringLiteral("x ")}}));
+}
+
+TEST(Arrancar, DamagedConfigurationIsReportedAndTheProgramRunsOn)
+{
+    FakeRegistro registro;
+    ScriptedPrompt prompt;
+    ListFolder folder;
+    folder.writeAll();
+    QFile configuracion(ProgramFolder::file(QStringLiteral("conf.bd")));
+    ASSERT_TRUE(configuracion.open(QIODevice::WriteOnly));
+    configuracion.write("not enciphered");
+    configuracion.close();
+
+    EXPECT_TRUE(Arrancar());
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages.first().startsWith(QStringLiteral("ERROR al leer el fichero de configuración:")));
 }
 
 TEST(Arrancar, MissingListShowsItsMessageAndCreatesNoWindow)

@@ -1,4 +1,5 @@
 #include "fakes/ScriptedPrompt.h"
+#include "fakes/UrlRecorder.h"
 #include "framework/TAceptStatusBar.h"
 #include "framework/TDockPanel.h"
 #include "framework/TFErrores.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,29 +305,6 @@ TEST(TFPrincipal, TilesSplitTheAreaAmongTheWindows)
     EXPECT_EQ(second->geometry(), QRect(area.width() / 2, 0, area.width() - area.width() / 2, area.height()));
 }
 
-// Records the addresses the desktop is asked to open instead of starting a browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlRecorder()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 struct WebCase
 {
     const char *what;
@@ -375,7 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-#include "test_TFPrincipal.moc"
 
 namespace {
 

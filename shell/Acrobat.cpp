@@ -1,0 +1,96 @@
+#include "shell/Acrobat.h"
+
+#include "core/Versiones.h"
+#include "framework/Prompt.h"
+#include "platform/Registro.h"
+#include "shell/TFAcrobat.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+constexpr auto kMaquina = ClaveRaiz::HKEY_LOCAL_MACHINE;
+const QString kRutasAplicacion = QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\AcroRd32.exe");
+const QString kReader = QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat Reader");
+const QString kAcrobatVersiones = QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat");
+const QString kAcrobat = QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat");
+const QString kPalabraAcrobat = QStringLiteral("acrobat");
+
+// A text value, or the empty text when the key or value is missing or holds no text.
+QString leerTexto(const QString &clave, const QString &nombre)
+{
+    QVariant valor;
+    Registro::actual().LeerValorRegistro(kMaquina, clave, nombre, valor);
+    return valor.typeId() == QMetaType::QString ? valor.toString() : QString();
+}
+
+// The newest of the key's sub-key names that is newer than `version`, or `version`.
+QString versionMasNueva(const QString &clave, QString version)
+{
+    const QStringList subclaves = Registro::actual().SubclavesRegistro(kMaquina, clave).value_or(QStringList());
+    for (const QString &subclave : subclaves) {
+        if (ComparaVersion(subclave, version) > 0)
+            version = subclave;
+    }
+    return version;
+}
+
+} // namespace
+
+QString BuscarAcrobat(QString &version)
+{
+    if (version.isEmpty())
+        version = QStringLiteral("0.0");
+    const Registro &registro = Registro::actual();
+    if (registro.ExisteClave(kMaquina, kRutasAplicacion)) {
+        const QString carpeta = leerTexto(kRutasAplicacion, QStringLiteral("Path"));
+        return carpeta.isEmpty() ? QString() : carpeta + QStringLiteral("AcroRd32.exe");
+    }
+    if (registro.ExisteClave(kMaquina, kReader)) {
+        version = versionMasNueva(kReader, version);
+        const QString carpeta = leerTexto(kReader + QLatin1Char('\\') + version + QStringLiteral("\\Installer\\"), QStringLiteral("Path"));
+        return carpeta.isEmpty() ? QString() : carpeta + QStringLiteral("Reader\\AcroRd32.exe");
+    }
+    if (registro.ExisteClave(kMaquina, kAcrobatVersiones) && registro.ExisteClave(kMaquina, kAcrobat)) {
+        version = versionMasNueva(kAcrobatVersiones, version);
+        if (!leerTexto(kAcrobat + QLatin1Char('\\') + version + QStringLiteral("\\InstallPath\\"), QString()).isEmpty())
+            return kPalabraAcrobat;
+    }
+    return {};
+}
+
+int ComprobarAcrobat(QString &ruta, QString &version, QWidget *parent)
+{
+    version.clear();
+    ruta = BuscarAcrobat(version);
+    if (!ruta.isEmpty() && !version.startsWith(QLatin1Char('6')))
+        return 0;
+
+    QStringList lineas;
+    if (!ruta.isEmpty()) {
+        const QString producto = ruta == kPalabraAcrobat ? QStringLiteral(" de l'Adobe Acrobat ©, ")
+                                                         : QStringLiteral(" de l'Adobe Acrobat Reader ©, ");
+        lineas = {QString(),
+                  QStringLiteral("Vostè disposa de la versió ") + version + producto
+                      + QStringLiteral("Seria recomanable que l'actualitzés a l'última versió de l'Adobe Acrobat Reader ©, "
+                                       "doncs pot ser que apareguin camps en blanc en el PDF. Cal prémer el botó \"Actualitzar Acrobat\" "
+                                       "que trobaran a l'aplicació"),
+                  QString(),
+                  QStringLiteral("Premi \"Seguir\" per a imprimir el formulari."),
+                  QStringLiteral("Premi \"Actualitzar Acrobat\", per a instal·lar-se l'última versió."),
+                  QString()};
+    } else {
+        lineas = {QString(),
+                  QStringLiteral("Vostè no disposa de l'Adobe Acrobat Reader ©, que és necessari per poder visualitzar aquests formularis;"
+                                 "sense aquest producte l'aplicació no pot generar els formularis. Cal prémer el botó \"Actualitzar Acrobat\" "
+                                 "que trobaran a l'aplicació"),
+                  QString(),
+                  QStringLiteral("Premi \"Seguir\" per a tornar al formulari."),
+                  QStringLiteral("Premi \"Actualitzar Acrobat\", per actualitzar-se a l'última versió."),
+                  QString()};
+    }
+    TFAcrobat aviso(parent);
+    aviso.SetMensaje(lineas);
+    return Prompt::exec(&aviso);
+}
