@@ -9,6 +9,7 @@
 #include "framework/Guarded.h"
 #include "framework/ListaErrores.h"
 #include "framework/Prompt.h"
+#include "framework/TFBarraEspera.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -25,7 +26,12 @@ TFSolicitud::TFSolicitud(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-TFSolicitud::~TFSolicitud() = default;
+TFSolicitud::~TFSolicitud()
+{
+    // A form closed in the middle of long work must not leave the main window disabled.
+    if (m_formEspera)
+        OcultarEspera();
+}
 
 QString TFSolicitud::RutaFichero() const
 {

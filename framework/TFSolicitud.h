@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 class TablaGrid;
+class TFBarraEspera;
 class TXMLVEXDOC;
 
 // Controls in form order; an entry may be empty.
@@ -91,6 +93,16 @@ public:
     // Enables the main window's Editar action exactly while the form shows a submission code.
     void FormActivate();
 
+    // --- Waiting for long work ---
+    // Disables the main window (the form's top-level window) and shows the wait bar with the
+    // message over it. The form holds one wait bar at most: a second call replaces it.
+    void MostrarEspera(const QString &mensaje);
+    // Hides and frees the wait bar when there is one, and always enables the main window again.
+    // A form that goes away while waiting does the same.
+    void OcultarEspera();
+    // The wait bar shown, or none.
+    TFBarraEspera *FormEspera() const { return m_formEspera.get(); }
+
     // The text a control holds (a field's text, a combo's shown item, a button's caption).
     static QString TextoDeControl(const QWidget *control);
 
@@ -121,4 +133,6 @@ private:
     QString m_hashGuardado;
     bool m_abierta = false;
     QMetaObject::Connection m_activacion;
+    std::unique_ptr<TFBarraEspera> m_formEspera;
+    QPointer<QWidget> m_ventanaEnEspera;
 };

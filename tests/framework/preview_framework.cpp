@@ -1,6 +1,7 @@
 // Shows the framework's windows on a real display and saves what they look like, for looking at
 // them by eye: preview_framework <output folder>. Not part of the test run.
 #include "framework/TDockHandler.h"
+#include "framework/TFBarraEspera.h"
 #include "framework/TDockPanel.h"
 #include "framework/TDockableForm.h"
 #include "framework/TAceptStatusBar.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -118,5 +121,18 @@ int main(int argc, char *argv[])
     save(&window, folder, QStringLiteral("dock-hidden.png"));
 
     previewFields(folder);
+
+    // The wait bar over the disabled main window, a few frames into its sweep, and the whole screen.
+    window.setEnabled(false);
+    TFBarraEspera espera(&window);
+    espera.Mostrar(QStringLiteral("Generant PDF"));
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 700)
+        QApplication::processEvents();
+    espera.grab().save(folder.filePath(QStringLiteral("wait-bar.png")));
+    QApplication::primaryScreen()->grabWindow(0).save(folder.filePath(QStringLiteral("wait-bar-screen.png")));
+    espera.Ocultar();
+    window.setEnabled(true);
     return 0;
 }
