@@ -56,6 +56,10 @@ TFJava::TFJava(QWidget *parent)
     m_bbuscar->setObjectName(QStringLiteral("Bbuscar"));
 
     m_memoEx1->setEnabled(false);
+    // Disabled so that it takes no focus, yet readable.
+    QPalette memo = m_memoEx1->palette();
+    memo.setColor(QPalette::Disabled, QPalette::Text, memo.color(QPalette::Active, QPalette::Text));
+    m_memoEx1->setPalette(memo);
     m_memoEx1->setFixedHeight(56);
     m_label1->setBuddy(m_edit1);
     m_bitBtn1->setDefault(true);
