@@ -194,15 +194,24 @@ void TFMRQTCoop::ComprobarAdjunto()
     ValidarAdjunto();
 }
 
+QString TFMRQTCoop::RutaAdjunto() const
+{
+    // A name stored with a folder counts by its file name: the report lies in the application folder.
+    const QString adjunto = textoDe(this, "ruta");
+    const QString nombre = adjunto.mid(qMax(adjunto.lastIndexOf(u'/'), adjunto.lastIndexOf(u'\\')) + 1);
+    const QString carpeta = CarpetaSolicitud();
+    if (!esNombreSimple(nombre) || carpeta.isEmpty())
+        return {};
+    return QDir(carpeta).filePath(nombre);
+}
+
 void TFMRQTCoop::ValidarAdjunto()
 {
     const QString adjunto = textoDe(this, "ruta");
     if (adjunto.isEmpty())
         return;
-    // A name stored with a folder counts by its file name: the report lies in the application folder.
-    const QString nombre = adjunto.mid(qMax(adjunto.lastIndexOf(u'/'), adjunto.lastIndexOf(u'\\')) + 1);
-    const QString carpeta = CarpetaSolicitud();
-    if (!esNombreSimple(nombre) || carpeta.isEmpty() || !QFileInfo(QDir(carpeta).filePath(nombre)).isFile())
+    const QString ruta = RutaAdjunto();
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
         AgregarError(QStringLiteral("El arxiu ") + adjunto + QStringLiteral(" no es troba al directori de treball."), QStringLiteral("ruta"));
 }
 
