@@ -207,6 +207,8 @@ TFMRQTCoop::TFMRQTCoop(QWidget *parent)
     // The rules of each concern bind themselves to the controls by name.
     new ReglasPresupuesto(this);
 
+    enlazarAdjunto();
+
     SetIdioma(1);
     m_paginas->setCurrentIndex(0);
 }

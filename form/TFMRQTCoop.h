@@ -32,11 +32,6 @@ public:
     void GuardarSolicitud() override;
     void ValidarSolicitud() override;
     bool ConfirmarCampoActivo() override;
-    // The printable document: the draft, or the final one with the submission code (the given
-    // one, else the header's), the submitted data, the barcode and the attached report.
-    std::shared_ptr<TXMLVEXDOC> GenerarVEXDOC(bool borrador, const QString &codigo) override;
-    // The same pages without the barcode picture and without the report.
-    std::shared_ptr<TXMLVEXDOC> GenerarVEXDOCSinBarras(bool borrador, const QString &codigo) override;
 
     // Tables' headers, column widths and row layout.
     void PrepararTablas();
@@ -60,8 +55,15 @@ public:
 
     // The application's folder in the store (holding the attached report).
     QString CarpetaSolicitud() const;
-    // The attached report that `ruta` names, in that folder; empty when `ruta` names none there.
+    // The same, created when it is missing; raises EAppError when it cannot be.
+    QString CrearCarpetaSolicitud() const;
+    // The attached report's file in that folder; empty when nothing is attached or the file is gone.
     QString RutaAdjunto() const;
+    // "Buscar arxiu": the user picks a PDF report, which is checked, copied into the application
+    // folder under a clean name and saved with the application.
+    void bt_rutaClick();
+    // "Visualitzar arxiu": the desktop opens the attached report.
+    void bt_visorClick();
 
     QTabWidget *Paginas() const { return m_paginas; }
 
@@ -77,12 +79,15 @@ private:
     void ValidarOcupacion();
     void ValidarFinanciacion();
     void ValidarDeclaraciones();
-    void ValidarAdjunto();
+    // Adds the entry of a report `ruta` names and the folder lacks; true when it did.
+    bool ValidarAdjunto();
     // One entry of the error list for this application, on the named control.
     void AgregarError(const QString &mensaje, const QString &control);
 
     // Binds the field rules (form/ReglasCampos.h) to the controls.
     void enlazarReglas();
+    // Binds the attachment buttons.
+    void enlazarAdjunto();
     void construirPaginas();
     void construirControles();
     void resolverReferencias();
@@ -92,8 +97,6 @@ private:
     // The fields whose state follows a check box (`observacions1`, `altres_mesures`), as their
     // boxes now stand, without emptying anything.
     void AplicarDependencias();
-    // The printable document, with or without the barcode picture and the report.
-    std::shared_ptr<TXMLVEXDOC> construirVEXDOC(bool borrador, const QString &codigo, bool conBarras);
 
     QTabWidget *m_paginas = nullptr;
     QPushButton *m_bteditar = nullptr;
@@ -117,11 +120,8 @@ void BorrarCodigo(TFSolicitud *formulario);
 // Shows the last server or connection error and offers printing without an online code.
 void MostrarErrorCodigo();
 
-// Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, the
-// barcode picture of a code text, and the submitted data document of a form for a code. Until they
-// are installed the dialog is not shown, the picture stays blank and no final document is built.
+// Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, and the
+// barcode picture of a code text. Until they are installed the dialog is not shown and the
+// picture stays blank.
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
 void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);
-void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar);
-// The barcode picture of the text from the installed drawing; a null picture when none is installed.
-QImage CodigoBarras(const QString &texto);

@@ -153,7 +153,9 @@ void MostrarCodigo(TFSolicitud *formulario, const QString &codigo)
 {
     if (auto *imagen = formulario->findChild<QLabel *>(kImagenCodigo)) {
         imagen->setVisible(true);
-        imagen->setPixmap(QPixmap::fromImage(CodigoBarras(ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo)));
+        const QString texto = ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo;
+        const auto &dibujar = codigoBarras();
+        imagen->setPixmap(dibujar ? QPixmap::fromImage(dibujar(texto)) : QPixmap());
     }
     MostrarCodigoSinBarras(formulario, codigo);
 }
@@ -186,10 +188,4 @@ void InstalarDialogoErrorCodigo(std::function<void()> dialogo)
 void InstalarCodigoBarras(std::function<QImage(const QString &)> dibujar)
 {
     codigoBarras() = std::move(dibujar);
-}
-
-QImage CodigoBarras(const QString &texto)
-{
-    const auto &dibujar = codigoBarras();
-    return dibujar ? dibujar(texto) : QImage();
 }

@@ -2,6 +2,7 @@
 // submitted application again; and the files of the application's folder.
 #include "form/TFMRQTCoop.h"
 
+#include "core/AppError.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
@@ -156,6 +157,16 @@ QString TFMRQTCoop::CarpetaSolicitud() const
     return carpeta;
 }
 
+QString TFMRQTCoop::CrearCarpetaSolicitud() const
+{
+    if (esNombreSimple(NombreSolicitud()))
+        QDir(ProgramFolder::file(ProgramConstants::GetRutaSolicitudes())).mkdir(NombreSolicitud());
+    const QString carpeta = CarpetaSolicitud();
+    if (carpeta.isEmpty())
+        throw EAppError(QStringLiteral("No s'ha pogut crear la carpeta de la sol·licitud ") + NombreSolicitud() + u'.');
+    return carpeta;
+}
+
 QStringList TFMRQTCoop::FicherosSobrantes() const
 {
     return ficherosExcepto(CarpetaSolicitud(), textoDe(this, "ruta"));
@@ -191,28 +202,31 @@ void TFMRQTCoop::ComprobarAdjunto()
     if (!errores)
         return;
     errores->Limpiar();
-    ValidarAdjunto();
+    if (ValidarAdjunto())
+        entorno->MostrarErrores();
+    else
+        errores->Ocultar();
+}
+
+bool TFMRQTCoop::ValidarAdjunto()
+{
+    const QString adjunto = textoDe(this, "ruta");
+    if (adjunto.isEmpty() || !RutaAdjunto().isEmpty())
+        return false;
+    AgregarError(QStringLiteral("El arxiu ") + adjunto + QStringLiteral(" no es troba al directori de treball."), QStringLiteral("ruta"));
+    return true;
 }
 
 QString TFMRQTCoop::RutaAdjunto() const
 {
-    // A name stored with a folder counts by its file name: the report lies in the application folder.
     const QString adjunto = textoDe(this, "ruta");
+    // A name stored with a folder counts by its file name: the report lies in the application folder.
     const QString nombre = adjunto.mid(qMax(adjunto.lastIndexOf(u'/'), adjunto.lastIndexOf(u'\\')) + 1);
     const QString carpeta = CarpetaSolicitud();
     if (!esNombreSimple(nombre) || carpeta.isEmpty())
         return {};
-    return QDir(carpeta).filePath(nombre);
-}
-
-void TFMRQTCoop::ValidarAdjunto()
-{
-    const QString adjunto = textoDe(this, "ruta");
-    if (adjunto.isEmpty())
-        return;
-    const QString ruta = RutaAdjunto();
-    if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
-        AgregarError(QStringLiteral("El arxiu ") + adjunto + QStringLiteral(" no es troba al directori de treball."), QStringLiteral("ruta"));
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    return QFileInfo(ruta).isFile() ? ruta : QString();
 }
 
 void TFMRQTCoop::AgregarError(const QString &mensaje, const QString &control)

@@ -11,6 +11,8 @@ public:
 
     // The one error list of the run, or none.
     virtual ListaErrores *Errores() = 0;
+    // Docks the error list into the main window and shows it.
+    virtual void MostrarErrores() = 0;
     // Set when a closing form keeps itself open, which refuses a pending program exit.
     virtual void SetCierreCancelado(bool cancelado) = 0;
     // The Editar action is available while the active form shows a submission code.

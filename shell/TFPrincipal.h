@@ -43,6 +43,7 @@ public:
     bool CierreCancelado() const { return m_cierreCancelado; }
     void SetCierreCancelado(bool cancelado) override { m_cierreCancelado = cancelado; }
     ListaErrores *Errores() override;
+    void MostrarErrores() override;
     void SetEditarHabilitado(bool habilitado) override;
 
     // The application form of the active MDI child; every action on an application works on it.
@@ -86,8 +87,6 @@ private:
     void EditarExecute();
     // Empties the error list and fills it with the form's whole validation.
     void validarEnLista(TFSolicitud *form);
-    // Docks the error list into the bottom panel and shows it.
-    void mostrarErrores();
     // A double-clicked error: its application's form (opened when it is not) shows the control.
     void IrAError(const QString &solicitud, const QString &control);
     // A new form with the stored application of that name.

@@ -52,7 +52,7 @@ void TFPrincipal::validarEnLista(TFSolicitud *form)
     form->ValidarSolicitud();
 }
 
-void TFPrincipal::mostrarErrores()
+void TFPrincipal::MostrarErrores()
 {
     m_dockPanel->dock(m_ventanaErrores);
     ShowDockable(m_ventanaErrores, true);
@@ -90,7 +90,7 @@ void TFPrincipal::ValidarExecute()
         return;
     validarEnLista(form);
     if (m_ventanaErrores->TieneErrores()) {
-        mostrarErrores();
+        MostrarErrores();
     } else {
         ShowDockable(m_ventanaErrores, false);
         Prompt::information(this, kValidadaConExito);
@@ -110,7 +110,7 @@ void TFPrincipal::EnviarExecute()
     // The validation confirms the field being edited itself.
     validarEnLista(form);
     if (m_ventanaErrores->TieneErrores()) {
-        mostrarErrores();
+        MostrarErrores();
         return;
     }
     // Requesting the code and sending the data to the agency are not part of the program yet.

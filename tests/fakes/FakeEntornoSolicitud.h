@@ -23,6 +23,7 @@ public:
     ~FakeEntornoSolicitud() override { EntornoSolicitud::install(nullptr); }
 
     ListaErrores *Errores() override { return this; }
+    void MostrarErrores() override { ++mostrada; }
     void SetCierreCancelado(bool cancelado) override { cierreCancelado = cancelado; }
     void SetEditarHabilitado(bool habilitado) override { editarHabilitado = habilitado; }
 
@@ -37,4 +38,5 @@ public:
     bool cierreCancelado = false;
     bool editarHabilitado = false;
     int ocultada = 0;
+    int mostrada = 0;
 };

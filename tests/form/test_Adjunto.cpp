@@ -1,0 +1,107 @@
+#include "form/Adjunto.h"
+
+#include "core/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Adjunto, CleanNamesKeepPlainLettersDigitsAndTheExtension)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"Memòria projecte (2a).pdf", "Memoriaprojecte2a.pdf"},
+        {"Àrea d'actuació.PDF", "Areadactuacio.PDF"},
+        {"ÈÍÓÚ àéíóú äëïöü.pdf", "EIOUaeiouaeiou.pdf"},
+        {"Niño_Çaça 2019.pdf", "Nioaa2019.pdf"},
+        {"âêîôû.pdf", ".pdf"},
+        {"informe.final.pdf", "informefinal.pdf"},
+        {"pdf", "pdf"},
+    };
+    for (const auto &[nombre, limpio] : casos)
+        EXPECT_EQ(Adjunto::LimpiarNombre(QString::fromUtf8(nombre)), QString::fromUtf8(limpio)) << nombre;
+}
+
+TEST(Adjunto, SizesAreReadUpToTheLimitAndNeverWrapRound)
+{
+    QTemporaryDir carpeta;
+    const auto conTamano = [&](const QString &nombre, qint64 tamano) {
+        QFile fichero(carpeta.filePath(nombre));
+        EXPECT_TRUE(fichero.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(fichero.resize(tamano)); // sparse: no real disk use
+        return fichero.fileName();
+    };
+    EXPECT_EQ(Adjunto::TamanoFichero(conTamano(QStringLiteral("limite.pdf"), Adjunto::kTamanoMaximo)), Adjunto::kTamanoMaximo);
+    EXPECT_EQ(Adjunto::TamanoFichero(conTamano(QStringLiteral("vacio.pdf"), 0)), 0u);
+    // 4 GB and one byte would read as 1 byte in 32 bits: it must stay too large.
+    EXPECT_EQ(Adjunto::TamanoFichero(conTamano(QStringLiteral("enorme.pdf"), (qint64(1) << 32) + 1)), Adjunto::kTamanoIlegible - 1);
+    EXPECT_EQ(Adjunto::TamanoFichero(carpeta.filePath(QStringLiteral("no-existeix.pdf"))), Adjunto::kTamanoIlegible);
+}
+
+class AdjuntoHerramienta : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        java = QStandardPaths::findExecutable(QStringLiteral("java"));
+        ASSERT_FALSE(java.isEmpty()) << "the Java runtime is installed by the project's scripts";
+    }
+
+    QString pdfDeUnaPagina(const QString &nombre) const
+    {
+        const QString ruta = usuario.filePath(nombre);
+        QPdfWriter escritor(ruta);
+        QPainter pintor(&escritor);
+        pintor.drawText(100, 100, QStringLiteral("Memòria del projecte"));
+        return ruta;
+    }
+
+    QStringList ficherosDelUsuario() const { return QDir(usuario.path()).entryList(QDir::Files); }
+
+    static inline const QString kCarpetaJava = QStringLiteral(TAVEX_DIST_DIR "/java");
+    QString java;
+    QTemporaryDir usuario; // the folder the user picks the report from
+};
+
+TEST_F(AdjuntoHerramienta, AReadablePdfPassesAndNothingIsLeftBesideIt)
+{
+    const QString ruta = pdfDeUnaPagina(QStringLiteral("memoria.pdf"));
+    // A file of the user's with the name of a scratch copy must survive the check.
+    QFile propio(usuario.filePath(QStringLiteral("pdf_memoria.pdf")));
+    ASSERT_TRUE(propio.open(QIODevice::WriteOnly));
+    propio.write("del usuari");
+    propio.close();
+
+    EXPECT_TRUE(Adjunto::ComprobarConHerramienta(java, kCarpetaJava, ruta));
+    EXPECT_TRUE(Adjunto::PDFLegible(ruta));
+    EXPECT_EQ(ficherosDelUsuario(), (QStringList{QStringLiteral("memoria.pdf"), QStringLiteral("pdf_memoria.pdf")}));
+    ASSERT_TRUE(propio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(propio.readAll(), QByteArray("del usuari"));
+}
+
+TEST_F(AdjuntoHerramienta, AFileThatIsNoPdfFails)
+{
+    const QString ruta = usuario.filePath(QStringLiteral("fals.pdf"));
+    QFile fals(ruta);
+    ASSERT_TRUE(fals.open(QIODevice::WriteOnly));
+    fals.write("això no és un PDF");
+    fals.close();
+    EXPECT_FALSE(Adjunto::ComprobarConHerramienta(java, kCarpetaJava, ruta));
+    EXPECT_FALSE(Adjunto::PDFLegible(ruta));
+    EXPECT_EQ(ficherosDelUsuario(), QStringList{QStringLiteral("fals.pdf")});
+}
+
+TEST_F(AdjuntoHerramienta, ACheckerThatLeavesNoReportHasNotPassedTheFile)
+{
+    const QString ruta = pdfDeUnaPagina(QStringLiteral("memoria.pdf"));
+    EXPECT_FALSE(Adjunto::ComprobarConHerramienta(QStringLiteral("/bin/true"), kCarpetaJava, ruta));
+    EXPECT_THROW(Adjunto::ComprobarConHerramienta(usuario.filePath(QStringLiteral("no-java")), kCarpetaJava, ruta), EAppError);
+}
+
+} // namespace
