@@ -1,5 +1,7 @@
 #include "form/HojaImpresa.h"
 
+#include "form/TFMRQTCoop.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -173,7 +175,7 @@ void HojaImpresa::colocar(const Catalogo::Elemento &elemento, QWidget *control)
             control->setFixedWidth(24);
         break;
     case Tipo::Imagen:
-        control->setFixedSize(283, 37);
+        control->setFixedSize(kTamanoCodigoBarras);
         break;
     case Tipo::Check:
     case Tipo::Barra:

@@ -125,3 +125,5 @@ void MostrarErrorCodigo();
 // picture stays blank.
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
 void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);
+// The size of the barcode picture on the form's first page, at which the installed drawing draws.
+inline constexpr QSize kTamanoCodigoBarras(283, 37);

@@ -1,6 +1,7 @@
 #include "form/TFMRQTCoop.h"
 #include "framework/FabricaSolicitud.h"
 #include "framework/Guarded.h"
+#include "output/CodBarras/UCodbarras.h"
 #include "shell/Arranque.h"
 #include "shell/TFPrincipal.h"
 
@@ -14,6 +15,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));
 
     FabricaSolicitud::Registrar([](QMdiArea *area) { return CrearFMRQTCoop(area); });
+    InstalarCodigoBarras([](const QString &texto) {
+        QImage imagen(kTamanoCodigoBarras, QImage::Format_RGB32);
+        GenerarCodigoBarras(imagen, texto);
+        return imagen;
+    });
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     if (!window)
         return 1;
