@@ -32,6 +32,11 @@ public:
     void GuardarSolicitud() override;
     void ValidarSolicitud() override;
     bool ConfirmarCampoActivo() override;
+    // The printable document: the draft, or the final one with the submission code (the given
+    // one, else the header's), the submitted data, the barcode and the attached report.
+    std::shared_ptr<TXMLVEXDOC> GenerarVEXDOC(bool borrador, const QString &codigo) override;
+    // The same pages without the barcode picture and without the report.
+    std::shared_ptr<TXMLVEXDOC> GenerarVEXDOCSinBarras(bool borrador, const QString &codigo) override;
 
     // Tables' headers, column widths and row layout.
     void PrepararTablas();
@@ -97,6 +102,8 @@ private:
     // The fields whose state follows a check box (`observacions1`, `altres_mesures`), as their
     // boxes now stand, without emptying anything.
     void AplicarDependencias();
+    // The printable document, with or without the barcode picture and the report.
+    std::shared_ptr<TXMLVEXDOC> construirVEXDOC(bool borrador, const QString &codigo, bool conBarras);
 
     QTabWidget *m_paginas = nullptr;
     QPushButton *m_bteditar = nullptr;
@@ -120,10 +127,13 @@ void BorrarCodigo(TFSolicitud *formulario);
 // Shows the last server or connection error and offers printing without an online code.
 void MostrarErrorCodigo();
 
-// Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, and the
-// barcode picture of a code text. Until they are installed the dialog is not shown and the
-// picture stays blank.
+// Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, the
+// barcode picture of a code text, and the submitted data document of a form for a code. Until they
+// are installed the dialog is not shown, the picture stays blank and no final document is built.
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
 void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);
+void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar);
+// The barcode picture of the text from the installed drawing; a null picture when none is installed.
+QImage CodigoBarras(const QString &texto);
 // The size of the barcode picture on the form's first page, at which the installed drawing draws.
 inline constexpr QSize kTamanoCodigoBarras(283, 37);

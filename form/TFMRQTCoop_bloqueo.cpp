@@ -153,9 +153,7 @@ void MostrarCodigo(TFSolicitud *formulario, const QString &codigo)
 {
     if (auto *imagen = formulario->findChild<QLabel *>(kImagenCodigo)) {
         imagen->setVisible(true);
-        const QString texto = ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo;
-        const auto &dibujar = codigoBarras();
-        imagen->setPixmap(dibujar ? QPixmap::fromImage(dibujar(texto)) : QPixmap());
+        imagen->setPixmap(QPixmap::fromImage(CodigoBarras(ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo)));
     }
     MostrarCodigoSinBarras(formulario, codigo);
 }
@@ -188,4 +186,10 @@ void InstalarDialogoErrorCodigo(std::function<void()> dialogo)
 void InstalarCodigoBarras(std::function<QImage(const QString &)> dibujar)
 {
     codigoBarras() = std::move(dibujar);
+}
+
+QImage CodigoBarras(const QString &texto)
+{
+    const auto &dibujar = codigoBarras();
+    return dibujar ? dibujar(texto) : QImage();
 }

@@ -1,0 +1,384 @@
+// The printable document of a real application form, built from the shipped page templates.
+#include "form/TFMRQTCoop.h"
+
+#include "GridRows.h"
+#include "QStringPrinter.h"
+#include "SolicitudValida.h"
+#include "SolicitudesPrueba.h"
+#include "core/AppError.h"
+#include "core/Passphrase.h"
+#include "core/PayloadEncoding.h"
+#include "core/TCrypto.h"
+#include "output/TXMLVEXDOC.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace {
+
+const QStringList kPlantillas = {
+    QStringLiteral("TAVEX19_formulari_pag1.bd"),           QStringLiteral("TAVEX19_formulari_pag2-4.bd"),
+    QStringLiteral("TAVEX19_formularimateixes_pag5.bd"),   QStringLiteral("TAVEX19_formulariminimis_pag6.bd"),
+    QStringLiteral("TAVEX19_formulariplantillasuperior_pag7.bd"),
+};
+
+// The pages by the titles of their templates.
+const QString kTitol1 = QStringLiteral("Sol&#183;licitud d&#39;ajut");
+const QString kTitol24 = QStringLiteral("Dades de l&#39;empresa, pressupost i pla de finan&#231;ament");
+const QString kTitol5 = QStringLiteral("Declaraci&#243; d&#39;altres ajuts");
+const QString kTitol6 = QStringLiteral("Declaraci&#243; d&#39;ajuts de minimis");
+const QString kTitol7 = QStringLiteral("Mesures per prevenir l&#39;assetjament sexual i per ra&#243; de sexe");
+
+const QString kDadesEnviades = QStringLiteral("<dades codi=\"%1\">a&b</dades>");
+
+QStringList paginas(const TXMLVEXDOC &documento)
+{
+    QStringList textos;
+    for (int i = 0; i < documento.numDocumentos(); ++i)
+        textos << documento.documento(i)->texto();
+    return textos;
+}
+
+QStringList titols(const TXMLVEXDOC &documento)
+{
+    QStringList resultat;
+    for (const QString &pagina : paginas(documento))
+        resultat << QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(pagina).captured(1);
+    return resultat;
+}
+
+// The content of the barcode resource of the first page.
+QString contingutCodiBarres(const QString &pagina)
+{
+    return QRegularExpression(QStringLiteral("codigobarras.jpg</name>\r?\n<content>([^<]*)</content>")).match(pagina).captured(1);
+}
+
+class Impresion : public SolicitudesPrueba
+{
+protected:
+    Impresion()
+    {
+        // The shipped templates, enciphered again with the tests' passphrase.
+        const TCrypto enviades(Passphrase::load(QStringLiteral(TAVEX_DIST_DIR "/passphrase.cfg")));
+        const TCrypto prova;
+        carpeta.makeFolder(QStringLiteral("Plantillas"));
+        for (const QString &nom : kPlantillas) {
+            prova.EncriptarStreamAFichero(enviades.DesencriptarFicheroStream(QStringLiteral(TAVEX_DIST_DIR "/Plantillas/") + nom),
+                                          carpeta.file(QStringLiteral("Plantillas/") + nom));
+        }
+        carpeta.makeFolder(QStringLiteral("Sol·licituds/") + kNombre);
+        crearSolicitud(kNombre, QString(), QStringLiteral("4711"));
+        formulario = abrir();
+        rellenarSolicitudValida(*formulario);
+
+        InstalarGeneradorXML([this](const TFMRQTCoop &f, const QString &codigo) {
+            EXPECT_EQ(&f, formulario);
+            return kDadesEnviades.arg(codigo);
+        });
+        InstalarCodigoBarras([this](const QString &texto) {
+            textosCodiBarres << texto;
+            QImage imatge(250, 32, QImage::Format_RGB32);
+            imatge.fill(Qt::black);
+            return imatge;
+        });
+    }
+
+    ~Impresion() override
+    {
+        InstalarGeneradorXML({});
+        InstalarCodigoBarras({});
+    }
+
+    template <class T>
+    T *control(const char *nom)
+    {
+        return formulario->findChild<T *>(QString::fromLatin1(nom));
+    }
+
+    // Ticks or clears boxes as loading does, without the help windows of their rules.
+    void marcar(const char *nom, bool marcada)
+    {
+        CargandoSolicitud = true;
+        const auto carregada = qScopeGuard([] { CargandoSolicitud = false; });
+        control<TCheckBoxEx>(nom)->setChecked(marcada);
+    }
+
+    void marcarTotesLesPagines()
+    {
+        marcar("sol2", true);
+        marcar("sol4", true);
+        marcar("sol4_2", true);
+    }
+
+    void adjuntar(const QString &ruta, const QByteArray &contingut)
+    {
+        QFile fitxer(carpeta.file(QStringLiteral("Sol·licituds/") + kNombre + QStringLiteral("/memoria.pdf")));
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(contingut);
+        fitxer.close();
+        control<TKWEditEx>("ruta")->setText(ruta);
+    }
+
+    TFMRQTCoop *formulario = nullptr;
+    QStringList textosCodiBarres;
+};
+
+TEST_F(Impresion, PagesFollowTheirTickBoxes)
+{
+    struct Cas
+    {
+        bool sol2, sol4, sol4_2;
+        QStringList titols;
+    };
+    const Cas casos[] = {
+        {false, false, false, {kTitol1, kTitol24}},
+        {true, false, false, {kTitol1, kTitol24, kTitol5}},
+        {false, true, true, {kTitol1, kTitol24, kTitol6, kTitol7}},
+        {true, true, true, {kTitol1, kTitol24, kTitol5, kTitol6, kTitol7}},
+    };
+    for (const Cas &cas : casos) {
+        // A fresh form each time: clearing a declaration box asks before it empties its table.
+        formulario = abrir();
+        rellenarSolicitudValida(*formulario);
+        marcar("sol2", cas.sol2);
+        marcar("sol4", cas.sol4);
+        marcar("sol4_2", cas.sol4_2);
+        EXPECT_EQ(titols(*formulario->GenerarVEXDOC(true, QString())).join(u'|').toStdString(), cas.titols.join(u'|').toStdString());
+        EXPECT_EQ(titols(*formulario->GenerarVEXDOC(false, QString())).join(u'|').toStdString(), cas.titols.join(u'|').toStdString());
+    }
+}
+
+TEST_F(Impresion, EveryPlaceholderOfEveryPageIsFilled)
+{
+    marcarTotesLesPagines();
+    control<TMemoEx>("altres_mesures")->setPlainText(QStringLiteral("Una mesura"));
+    fillGrid(*control<TablaGrid>("mem2_6"), {QStringList(11, QStringLiteral("x"))});
+    const QRegularExpression marca(QStringLiteral("#[A-Za-z0-9_@]+#"));
+    for (const bool borrador : {true, false}) {
+        const auto documento = formulario->GenerarVEXDOC(borrador, QString());
+        ASSERT_EQ(documento->numDocumentos(), 5);
+        for (const QString &pagina : paginas(*documento))
+            EXPECT_FALSE(marca.match(pagina).hasMatch()) << marca.match(pagina).captured().toStdString();
+    }
+}
+
+TEST_F(Impresion, ValuesAreEscapedAndPrintedAsTheyStand)
+{
+    control<TKWEditEx>("solproject")->setText(QStringLiteral("Q&A <\"Ferros\"> l'Ebre"));
+    control<TKWEditEx>("observacions2")->setText(QStringLiteral("vegeu #soldni#"));
+    control<TKWEditEx>("dadesdirecc")->setText(QStringLiteral("C/ Major & Cia"));
+    const QStringList textos = paginas(*formulario->GenerarVEXDOC(true, QString()));
+
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(">Q&amp;A &lt;&quot;Ferros&quot;&gt; l&apos;Ebre<")));
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(">vegeu #soldni#<")));
+    EXPECT_TRUE(textos[1].contains(QStringLiteral(">C/ Major &amp; Cia<")));
+    // The combo's text, and a box as "S" or "N", never its caption.
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(">empresa micro<")));
+    const QStringList caselles = {QStringLiteral("sol1"), QStringLiteral("sol2"), QStringLiteral("sol3"), QStringLiteral("sol4"),
+                                  QStringLiteral("sol3_2"), QStringLiteral("sol4_2"), QStringLiteral("sol41"), QStringLiteral("sol42"),
+                                  QStringLiteral("sol15"), QStringLiteral("sol7"), QStringLiteral("sol8"), QStringLiteral("lopd")};
+    int marcades = 0;
+    for (const QString &nom : caselles)
+        marcades += formulario->findChild<TCheckBoxEx *>(nom)->isChecked();
+    EXPECT_GT(marcades, 0);
+    EXPECT_EQ(textos[0].count(QStringLiteral("<td class=\"casella\">S</td>")), marcades);
+    EXPECT_EQ(textos[0].count(QStringLiteral("<td class=\"casella\">N</td>")), caselles.size() - marcades);
+}
+
+TEST_F(Impresion, MemoLinesBecomeParagraphsAndTableRowsRepeat)
+{
+    marcarTotesLesPagines();
+    control<TMemoEx>("memoria")->setPlainText(QStringLiteral("Primera línia\nsegona <línia>\n\nquarta"));
+    control<TMemoEx>("altres_mesures")->clear();
+    fillGrid(*control<TablaGrid>("dam"), {{QStringLiteral("Torn"), QString(), QStringLiteral("1"), QStringLiteral("1.000,00")},
+                                          {QStringLiteral("Fresa"), QString(), QStringLiteral("2"), QStringLiteral("2.000,00")},
+                                          {QStringLiteral("Serra & co"), QString(), QStringLiteral("3"), QStringLiteral("3.000,00")}});
+    fillGrid(*control<TablaGrid>("daud"), {});
+    fillGrid(*control<TablaGrid>("mem2_5"), {QStringList(11, QStringLiteral("ajut 1")), QStringList(11, QStringLiteral("ajut 2"))});
+    const QStringList textos = paginas(*formulario->GenerarVEXDOC(true, QString()));
+
+    const QString paragraf = QStringLiteral("<p class=\"memo\"><span class=\"memo\"> %1 </span></p>");
+    EXPECT_TRUE(textos[1].contains(paragraf.arg(QStringLiteral("Primera línia")) + paragraf.arg(QStringLiteral("segona &lt;línia&gt;"))
+                                   + paragraf.arg(QString()) + paragraf.arg(QStringLiteral("quarta"))));
+    EXPECT_TRUE(textos[4].contains(QStringLiteral("<span class=\"memo\"> </span></p>")));
+
+    EXPECT_EQ(textos[1].count(QStringLiteral("<tr><td class=\"dam-g\">")), 3);
+    EXPECT_TRUE(textos[1].contains(QStringLiteral(">Serra &amp; co<")));
+    EXPECT_TRUE(textos[1].contains(QStringLiteral(">3.000,00<")));
+    // An empty table is one empty row.
+    EXPECT_EQ(textos[1].count(QStringLiteral("<tr><td class=\"daud-g\"")), 1);
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("<tr><td class=\"daud-g\"></td>")));
+    EXPECT_EQ(textos[2].count(QStringLiteral(">ajut 2<")), 11);
+    // The advisers' table is printed nowhere, nor a table on another table's page.
+    EXPECT_FALSE(textos.join(QString()).contains(QStringLiteral("aep_")));
+    EXPECT_FALSE(textos[1].contains(QStringLiteral("ajut 1")));
+}
+
+TEST_F(Impresion, MinimisPageIsLeftOutWithoutItsBoxEvenWithRows)
+{
+    marcar("sol4", false);
+    fillGrid(*control<TablaGrid>("mem2_6"), {QStringList(11, QStringLiteral("minimis"))});
+    const auto documento = formulario->GenerarVEXDOC(false, QString());
+    EXPECT_FALSE(titols(*documento).contains(kTitol6));
+    EXPECT_FALSE(paginas(*documento).join(QString()).contains(QStringLiteral("minimis<")));
+}
+
+TEST_F(Impresion, DraftFinalAndFinalWithoutBarcodeDiffer)
+{
+    adjuntar(QStringLiteral("memoria.pdf"), QByteArrayLiteral("%PDF-1.4 informe"));
+    const QString plantillaCodiBarres = contingutCodiBarres(paginas(*formulario->GenerarVEXDOC(true, QString()))[0]);
+    ASSERT_FALSE(plantillaCodiBarres.isEmpty());
+
+    struct Cas
+    {
+        const char *nom;
+        bool borrador;
+        const char *codi;
+        bool senseBarres;
+        const char *codiImpres; // nullptr: none
+        bool dades;
+        bool codiBarres;
+        bool informe;
+    };
+    const Cas casos[] = {
+        {"esborrany", true, "", false, nullptr, false, false, false},
+        {"definitiu", false, "", false, "TAVEX 4711", true, true, true},
+        {"definitiu amb codi donat", false, "999", false, "TAVEX 999", true, true, true},
+        {"definitiu sense codi en línia", false, "", true, "TAVEX 4711", true, false, false},
+    };
+    for (const Cas &cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        textosCodiBarres.clear();
+        const auto documento = cas.senseBarres ? formulario->GenerarVEXDOCSinBarras(cas.borrador, QString::fromLatin1(cas.codi))
+                                               : formulario->GenerarVEXDOC(cas.borrador, QString::fromLatin1(cas.codi));
+        const QString primera = paginas(*documento)[0];
+
+        EXPECT_EQ(primera.contains(QStringLiteral(".buttonimprimir{display:none;")), cas.borrador);
+        if (cas.codiImpres)
+            EXPECT_TRUE(primera.contains(QStringLiteral(">") + QString::fromLatin1(cas.codiImpres) + QStringLiteral("<")));
+        EXPECT_FALSE(cas.borrador && primera.contains(QStringLiteral("TAVEX")));
+        EXPECT_EQ(primera.contains(QStringLiteral("<dades></dades>")), !cas.dades);
+        if (cas.dades)
+            EXPECT_TRUE(primera.contains(QStringLiteral("<dades>&lt;dades codi=&quot;4711&quot;&gt;a&amp;b&lt;/dades&gt;</dades>")));
+
+        const QString codiBarres = contingutCodiBarres(primera);
+        EXPECT_EQ(codiBarres != plantillaCodiBarres, cas.codiBarres);
+        if (cas.codiBarres) {
+            EXPECT_EQ(textosCodiBarres, QStringList{QStringLiteral("TAV19-4711")});
+            const QImage imatge = QImage::fromData(DecodificarBase64(codiBarres), "JPG");
+            EXPECT_EQ(imatge.size(), QSize(300, 37));
+            EXPECT_LT(qGray(imatge.pixel(10, 10)), 64);
+            EXPECT_GT(qGray(imatge.pixel(290, 10)), 192);
+        }
+
+        ASSERT_EQ(documento->numAnexos(), cas.informe ? 1 : 0);
+        if (cas.informe) {
+            EXPECT_EQ(documento->anexo(0)->nombre(), QStringLiteral("memoria.pdf"));
+            EXPECT_EQ(DescomprimirTexto(DecodificarBase64(documento->anexo(0)->datos())), QByteArrayLiteral("%PDF-1.4 informe"));
+        }
+    }
+}
+
+TEST_F(Impresion, ReportIsTakenFromTheApplicationFolderOnly)
+{
+    adjuntar(QStringLiteral("../../memoria.pdf"), QByteArrayLiteral("informe"));
+    const auto documento = formulario->GenerarVEXDOC(false, QString());
+    ASSERT_EQ(documento->numAnexos(), 1);
+    EXPECT_EQ(documento->anexo(0)->nombre(), QStringLiteral("memoria.pdf"));
+
+    control<TKWEditEx>("ruta")->setText(QStringLiteral("absent.pdf"));
+    EXPECT_THROW(formulario->GenerarVEXDOC(false, QString()), EAppError);
+    // The draft carries no report, so it does not need it.
+    EXPECT_NO_THROW(formulario->GenerarVEXDOC(true, QString()));
+}
+
+TEST_F(Impresion, FinalDocumentNeedsTheDataAndTheBarcode)
+{
+    InstalarCodigoBarras({});
+    EXPECT_NO_THROW(formulario->GenerarVEXDOCSinBarras(false, QString()));
+    try {
+        formulario->GenerarVEXDOC(false, QString());
+        ADD_FAILURE() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("codi de barres"))) << error.message().toStdString();
+    }
+
+    InstalarGeneradorXML({});
+    for (const bool senseBarres : {false, true}) {
+        try {
+            senseBarres ? formulario->GenerarVEXDOCSinBarras(false, QString()) : formulario->GenerarVEXDOC(false, QString());
+            ADD_FAILURE() << "no error";
+        } catch (const EAppError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("dades de la sol·licitud"))) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(formulario->GenerarVEXDOC(true, QString())->numDocumentos(), 2);
+}
+
+TEST_F(Impresion, AMissingTemplateIsNamed)
+{
+    ASSERT_TRUE(QFile::remove(carpeta.file(QStringLiteral("Plantillas/TAVEX19_formulariminimis_pag6.bd"))));
+    try {
+        formulario->GenerarVEXDOC(true, QString());
+        ADD_FAILURE() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("TAVEX19_formulariminimis_pag6.bd"))) << error.message().toStdString();
+    }
+    // Nothing deciphered is left beside the templates.
+    EXPECT_EQ(QDir(carpeta.file(QStringLiteral("Plantillas"))).entryList(QDir::Files).size(), kPlantillas.size() - 1);
+}
+
+TEST_F(Impresion, CellsThatDoNotApplyToTheProjectTypeAreGrey)
+{
+    const auto estil = [&](const char *regla) {
+        return paginas(*formulario->GenerarVEXDOC(true, QString()))[1].contains(QString::fromLatin1(regla));
+    };
+    formulario->TipologiaActual = QStringLiteral("Creació ocupació");
+    EXPECT_TRUE(estil(".pre1-g{background-color:#EFEFEF;"));
+    EXPECT_TRUE(estil(".dam-g{background-color:#EFEFEF;"));
+    EXPECT_TRUE(estil(".fpropi1-g{background-color:#EFEFEF;"));
+    EXPECT_TRUE(estil(".pre2-g{background-color:#FFFFFF;"));
+
+    formulario->TipologiaActual = QStringLiteral("Projectes estratègics ");
+    EXPECT_TRUE(estil(".fpropi1-g{background-color:#FFFFFF;"));
+    EXPECT_TRUE(estil(".pre2-g{background-color:#EFEFEF;"));
+    EXPECT_TRUE(estil(".pre1-g{background-color:#FFFFFF;"));
+}
+
+// The draft through the real converter tools: a valid PDF that holds the filled pages.
+TEST_F(Impresion, DraftConvertsToAReadablePdf)
+{
+    marcarTotesLesPagines();
+    control<TKWEditEx>("solproject")->setText(QStringLiteral("Ferros & Acers de l'Ebre"));
+    control<TMemoEx>("memoria")->setPlainText(QStringLiteral("Línia u del resum\nLínia dos del resum"));
+    fillGrid(*control<TablaGrid>("dam"), {{QStringLiteral("Torn CNC"), QString(), QStringLiteral("1"), QStringLiteral("48.500,00")}});
+
+    const QString java = carpeta.makeFolder(QStringLiteral("java"));
+    QDir(java).mkpath(QStringLiteral("temporals"));
+    const QDir eines(QStringLiteral(TAVEX_DIST_DIR "/java"));
+    for (const QString &nom : eines.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(eines.filePath(nom), QDir(java).filePath(nom)));
+    const QString pdf = carpeta.makeFolder(QStringLiteral("PDF")) + QStringLiteral("/Esborrany_prova.pdf");
+    QStringList avisos;
+    formulario->GenerarVEXDOC(true, QString())
+        ->convertirPDF(QStringLiteral(TAVEX_JAVA), java, pdf, QString(), [&](const QString &avis) { avisos << avis; });
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    ASSERT_TRUE(qpdf.waitForFinished(60000));
+    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString contingut = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString &esperat : {QStringLiteral("Sol·licitud d'ajut"), QStringLiteral("Ferros & Acers de l'Ebre"),
+                                   QStringLiteral("Línia dos del resum"), QStringLiteral("Torn CNC"), QStringLiteral("48.500,00"),
+                                   QStringLiteral("Declaració d'ajuts de minimis")})
+        EXPECT_TRUE(contingut.contains(esperat)) << esperat.toStdString();
+    EXPECT_FALSE(contingut.contains(QRegularExpression(QStringLiteral("#\\w+#"))));
+}
+
+} // namespace
