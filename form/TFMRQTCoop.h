@@ -37,6 +37,10 @@ public:
     std::shared_ptr<TXMLVEXDOC> GenerarVEXDOC(bool borrador, const QString &codigo) override;
     // The same pages without the barcode picture and without the report.
     std::shared_ptr<TXMLVEXDOC> GenerarVEXDOCSinBarras(bool borrador, const QString &codigo) override;
+    // The draft ("PDF/Esborrany_<id>.pdf") or the final ("PDF/<id>.pdf") PDF, opened in the reader.
+    void GenerarPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> documento) override;
+    // The final PDF of an application coded without the server, without the barcode.
+    void GenerarPDFManual() override;
 
     // Tables' headers, column widths and row layout.
     void PrepararTablas();
@@ -93,6 +97,10 @@ private:
     void enlazarReglas();
     // Binds the attachment buttons.
     void enlazarAdjunto();
+    // The PDF production shared by the draft, the final and the manual PDF: `construir` makes the
+    // document when none is given.
+    void producirPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> documento,
+                     const std::function<std::shared_ptr<TXMLVEXDOC>()> &construir);
     void construirPaginas();
     void construirControles();
     void resolverReferencias();
