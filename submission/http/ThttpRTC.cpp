@@ -1,0 +1,299 @@
+#include "submission/http/ThttpRTC.h"
+
+#include "core/ProgramFolder.h"
+#include "core/Windows1252.h"
+#include "platform/ProxySistema.h"
+#include "submission/http/IhttpGrafico.h"
+
+#include <QByteArrayList>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUrl>
+
+namespace {
+
+const QString kSinConexion = QStringLiteral("No se ha podido conectar con el servidor.");
+
+// Certificate authorities trusted for HTTPS besides the machine's own: a PEM file beside the
+// program. A normal installation has none; a private or test authority goes here, so that
+// verification itself is never switched off.
+const QString kAutoridadesAdicionales = QStringLiteral("autoritats.pem");
+
+QList<QSslCertificate> autoridadesAdicionales()
+{
+    const QString ruta = ProgramFolder::file(kAutoridadesAdicionales);
+    if (!QFileInfo(ruta).isFile())
+        return {};
+    return QSslCertificate::fromPath(ruta, QSsl::Pem);
+}
+
+bool pasaSinCodificar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+        || QByteArrayView("$()*,-./:@_").contains(c);
+}
+
+QByteArray codificarValor(const QByteArray &valor)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    QByteArray codificado;
+    codificado.reserve(valor.size());
+    for (const char c : valor) {
+        if (pasaSinCodificar(c)) {
+            codificado += c;
+        } else if (c == ' ') {
+            codificado += '+';
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            codificado += '%';
+            codificado += kHex[byte >> 4];
+            codificado += kHex[byte & 0x0F];
+        }
+    }
+    return codificado;
+}
+
+// Failures below the HTTP level: connection, proxy, TLS, time-out and cancel. The others carry
+// the status of a reply that arrived.
+bool esErrorDeTransporte(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+} // namespace
+
+ThttpRTC::ThttpRTC(QObject *parent)
+    : QObject(parent)
+    , m_red(new QNetworkAccessManager(this))
+{
+    // A redirect is a failure with its status, never followed to another address.
+    m_red->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_vigilante.setSingleShot(true);
+    connect(&m_vigilante, &QTimer::timeout, this, [this] { Desconectar(); });
+}
+
+ThttpRTC::~ThttpRTC()
+{
+    Desconectar();
+}
+
+void ThttpRTC::SetProxy(const QString &direccion, const QString &usuario, const QString &password)
+{
+    QString texto = direccion.trimmed();
+    if (!texto.contains(QStringLiteral("://")))
+        texto.prepend(QStringLiteral("http://"));
+    const QUrl url(texto, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.scheme() != QStringLiteral("http")
+        || !url.path().isEmpty()) {
+        // Never fall back to a direct connection behind the user's back: the request fails.
+        m_proxyPropio.reset();
+        m_errorProxy = QStringLiteral("dirección del proxy no válida: ") + direccion;
+        return;
+    }
+    m_proxyPropio = QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80)),
+                                  usuario, password);
+    m_errorProxy.clear();
+}
+
+void ThttpRTC::SetProgreso(IhttpGrafico *receptor)
+{
+    m_progreso = receptor;
+}
+
+void ThttpRTC::SetTimeoutRecepcion(int segundos)
+{
+    if (segundos > 0)
+        m_timeoutRecepcionMs = segundos * 1000;
+}
+
+void ThttpRTC::SetSSL(bool ssl)
+{
+    m_ssl = ssl;
+}
+
+bool ThttpRTC::Post(const QString &servidor, const QString &puerto, const QString &ruta,
+                    const QStringList &parametros)
+{
+    return ejecutar(QByteArrayLiteral("POST"), servidor, puerto, ruta, parametros);
+}
+
+bool ThttpRTC::Get(const QString &servidor, const QString &puerto, const QString &ruta,
+                   const QStringList &parametros)
+{
+    return ejecutar(QByteArrayLiteral("GET"), servidor, puerto, ruta, parametros);
+}
+
+void ThttpRTC::Desconectar()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+QByteArray ThttpRTC::ParametrosURL(const QStringList &lineas)
+{
+    QByteArrayList campos;
+    for (const QString &linea : lineas) {
+        const qsizetype igual = linea.indexOf(QLatin1Char('='));
+        const QString nombre = igual < 0 ? linea : linea.left(igual);
+        const QString valor = igual < 0 ? QString() : linea.mid(igual + 1);
+        campos.append(Windows1252::encode(nombre) + '=' + codificarValor(Windows1252::encode(valor)));
+    }
+    return campos.join('&');
+}
+
+QString ThttpRTC::TextoEstadoHTTP(int estado)
+{
+    switch (estado) {
+    case 400: return QStringLiteral("Petición erronea");
+    case 401: return QStringLiteral("Es necesario autentificarse");
+    case 403: return QStringLiteral("Acceso no permitido");
+    case 404: return QStringLiteral("No se ha encontrado la dirección indicada");
+    case 407: return QStringLiteral("Es necesario autentificarse con el servidor proxy");
+    case 500: return QStringLiteral("Error interno en el servidor");
+    case 502: return QStringLiteral("No se ha encontrado la dirección indicada (gateway o proxy)");
+    case 503: return QStringLiteral("Servicio no disponible");
+    default: return {};
+    }
+}
+
+bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const QString &puerto,
+                        const QString &ruta, const QStringList &parametros)
+{
+    m_error = false;
+    m_codigoError.clear();
+    m_textoError.clear();
+    m_respuesta.reset();
+    const QString prefijo = metodo == "POST" ? QStringLiteral("Error en Post: ") : QStringLiteral("Error en Get: ");
+
+    if (!m_errorProxy.isEmpty()) {
+        fallar(QStringLiteral("0"), prefijo + m_errorProxy);
+        return false;
+    }
+    bool puertoNumerico = false;
+    const QString textoPuerto = puerto.trimmed().isEmpty() ? QStringLiteral("80") : puerto.trimmed();
+    const int numeroPuerto = textoPuerto.toInt(&puertoNumerico);
+    QUrl url;
+    url.setScheme(m_ssl ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(servidor.trimmed(), QUrl::StrictMode);
+    url.setPort(numeroPuerto);
+    url.setPath(ruta.startsWith(QLatin1Char('/')) ? ruta : QLatin1Char('/') + ruta);
+    const QByteArray campos = ParametrosURL(parametros);
+    if (metodo == "GET" && !campos.isEmpty())
+        url.setQuery(QString::fromLatin1(campos));
+    if (!puertoNumerico || numeroPuerto < 1 || numeroPuerto > 65535 || !url.isValid() || url.host().isEmpty()) {
+        fallar(QStringLiteral("0"), prefijo + QStringLiteral("dirección no válida: ") + servidor + QLatin1Char(':') + puerto);
+        return false;
+    }
+
+    QNetworkRequest peticion(url);
+    peticion.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (m_ssl) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(autoridadesAdicionales());
+        peticion.setSslConfiguration(tls);
+    }
+    m_red->setProxy(proxyPara(url.scheme()));
+
+    QNetworkReply *reply = nullptr;
+    if (metodo == "POST") {
+        peticion.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = m_red->post(peticion, campos);
+    } else {
+        reply = m_red->get(peticion);
+    }
+    m_reply = reply;
+
+    // A GET reports no upload progress: its sending is reported once, when the request is out.
+    bool envioNotificado = false;
+    const qint64 bytesCuerpo = metodo == "POST" ? campos.size() : 0;
+    connect(reply, &QNetworkReply::encrypted, this, [this] {
+        if (m_fase == Fase::Conexion)
+            entrarEnFase(Fase::Envio);
+    });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, &envioNotificado](qint64 enviados, qint64) {
+        if (enviados <= 0)
+            return;
+        entrarEnFase(Fase::Envio);
+        envioNotificado = true;
+        if (m_progreso)
+            m_progreso->enviarDatos(enviados);
+    });
+    connect(reply, &QNetworkReply::requestSent, this, [this, &envioNotificado, bytesCuerpo] {
+        entrarEnFase(Fase::Recepcion);
+        if (!envioNotificado && m_progreso)
+            m_progreso->enviarDatos(bytesCuerpo);
+        envioNotificado = true;
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 recibidos, qint64 longitud) {
+        // Qt also reports a failed exchange as progress; only a reply that arrived counts.
+        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            return;
+        entrarEnFase(Fase::Recepcion);
+        if (m_progreso)
+            m_progreso->recibirDatos(recibidos, longitud, false);
+    });
+
+    QEventLoop espera;
+    connect(reply, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+    entrarEnFase(Fase::Conexion);
+    espera.exec();
+    m_vigilante.stop();
+
+    leerFinal();
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
+    return !m_error;
+}
+
+void ThttpRTC::fallar(const QString &codigo, const QString &texto)
+{
+    m_error = true;
+    m_codigoError = codigo;
+    m_textoError = texto;
+}
+
+void ThttpRTC::entrarEnFase(Fase fase)
+{
+    m_fase = fase;
+    m_vigilante.start(fase == Fase::Recepcion ? m_timeoutRecepcionMs : kTimeoutSegundos * 1000);
+}
+
+void ThttpRTC::leerFinal()
+{
+    const QVariant atributoEstado = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int estado = atributoEstado.isValid() ? atributoEstado.toInt() : 0;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (error == QNetworkReply::ProxyAuthenticationRequiredError) {
+        fallar(QStringLiteral("407"), TextoEstadoHTTP(407));
+        return;
+    }
+    if (estado <= 0 || esErrorDeTransporte(error)) {
+        fallar(QStringLiteral("0"), kSinConexion);
+        return;
+    }
+    m_respuesta = m_reply->readAll();
+    if (estado != 200)
+        fallar(QString::number(estado), TextoEstadoHTTP(estado));
+    if (m_progreso) {
+        const QVariant longitud = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        m_progreso->recibirDatos(m_respuesta->size(), longitud.isValid() ? longitud.toLongLong() : -1, true);
+    }
+}
+
+QNetworkProxy ThttpRTC::proxyPara(const QString &esquema) const
+{
+    if (m_proxyPropio)
+        return *m_proxyPropio;
+    QString host;
+    int puerto = 0;
+    Proxy::ProxyDeProtocolo(esquema, host, puerto);
+    if (host.isEmpty())
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+    return QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(puerto));
+}

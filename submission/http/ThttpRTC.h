@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+
+class IhttpGrafico;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Runs one HTTP request at a time and waits for it while the event loop keeps running, so windows
+// repaint, timers fire and a Cancel button works. HTTPS always verifies the server's certificate:
+// any TLS error ends the request.
+//
+// Time limits: 20 s to connect, 20 s without progress while sending, and the receive limit
+// (20 s unless set) without progress while waiting for and reading the reply. They are limits of
+// silence, not of the whole exchange, so a long upload or a server that works a long time before
+// answering is not cut off.
+class ThttpRTC : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTimeoutSegundos = 20;
+
+    explicit ThttpRTC(QObject *parent = nullptr);
+    // Cancels whatever is under way.
+    ~ThttpRTC() override;
+
+    // The program's own proxy: "http://host:port" (the scheme may be left out) and its login.
+    // Without one, the machine's proxy is used when it names one.
+    void SetProxy(const QString &direccion, const QString &usuario, const QString &password);
+    // Who gets the progress calls; may be null. Not owned.
+    void SetProgreso(IhttpGrafico *receptor);
+    // Only a value above 0 changes the limit.
+    void SetTimeoutRecepcion(int segundos);
+    void SetSSL(bool ssl);
+
+    // Runs one request and waits for it; true when it ended with status 200. The fields are
+    // "name=value" lines: a form-encoded body for Post, the query for Get. The server text must
+    // be a bare host; an empty port means 80.
+    bool Post(const QString &servidor, const QString &puerto, const QString &ruta,
+              const QStringList &parametros);
+    bool Get(const QString &servidor, const QString &puerto, const QString &ruta,
+             const QStringList &parametros);
+    // Cancels the request under way; it ends as a failure with code "0".
+    void Desconectar();
+
+    bool Error() const { return m_error; }
+    // The HTTP status number of a failed request, "0" when the exchange broke without one,
+    // "407" when the proxy refused the login.
+    const QString &CodigoError() const { return m_codigoError; }
+    const QString &TextoError() const { return m_textoError; }
+    // The body of the last reply that arrived whole, whatever its status; absent when none did.
+    const std::optional<QByteArray> &Respuesta() const { return m_respuesta; }
+
+    // The form encoding of "name=value" lines: values percent-encoded byte by byte in
+    // Windows-1252, a blank as "+"; names as they are.
+    static QByteArray ParametrosURL(const QStringList &lineas);
+    // The Spanish text of a few HTTP statuses; empty for the others.
+    static QString TextoEstadoHTTP(int estado);
+
+private:
+    enum class Fase { Conexion, Envio, Recepcion };
+
+    bool ejecutar(const QByteArray &metodo, const QString &servidor, const QString &puerto,
+                  const QString &ruta, const QStringList &parametros);
+    void fallar(const QString &codigo, const QString &texto);
+    void entrarEnFase(Fase fase);
+    void leerFinal();
+    QNetworkProxy proxyPara(const QString &esquema) const;
+
+    QNetworkAccessManager *m_red;
+    QNetworkReply *m_reply = nullptr;
+    IhttpGrafico *m_progreso = nullptr;
+    QTimer m_vigilante;
+    Fase m_fase = Fase::Conexion;
+    int m_timeoutRecepcionMs = kTimeoutSegundos * 1000;
+    bool m_ssl = false;
+    std::optional<QNetworkProxy> m_proxyPropio;
+    QString m_errorProxy;
+
+    bool m_error = false;
+    QString m_codigoError;
+    QString m_textoError;
+    std::optional<QByteArray> m_respuesta;
+};

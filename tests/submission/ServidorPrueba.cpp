@@ -1,0 +1,186 @@
+#include "ServidorPrueba.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QByteArray frase(int estado)
+{
+    switch (estado) {
+    case 200: return "OK";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 407: return "Proxy Authentication Required";
+    case 500: return "Internal Server Error";
+    default: return "Estado";
+    }
+}
+
+// The request at the head of the buffer, once it is whole; removed from the buffer.
+bool extraerPeticion(QByteArray &buffer, PeticionRecibida &peticion)
+{
+    const qsizetype finCabecera = buffer.indexOf("\r\n\r\n");
+    if (finCabecera < 0)
+        return false;
+    const QList<QByteArray> lineas = buffer.left(finCabecera).split('\n');
+    const QList<QByteArray> primera = lineas.value(0).trimmed().split(' ');
+    PeticionRecibida leida;
+    leida.metodo = primera.value(0);
+    leida.destino = primera.value(1);
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const qsizetype dosPuntos = lineas[i].indexOf(':');
+        if (dosPuntos > 0)
+            leida.cabeceras.insert(lineas[i].left(dosPuntos).trimmed().toLower(), lineas[i].mid(dosPuntos + 1).trimmed());
+    }
+    const qsizetype longitud = leida.cabeceras.value("content-length", "0").toLongLong();
+    if (buffer.size() < finCabecera + 4 + longitud)
+        return false;
+    leida.cuerpo = buffer.mid(finCabecera + 4, longitud);
+    buffer.remove(0, finCabecera + 4 + longitud);
+    peticion = leida;
+    return true;
+}
+
+} // namespace
+
+ServidorPrueba::ServidorPrueba()
+    : m_servidor(std::make_unique<QTcpServer>())
+{
+    escuchar();
+}
+
+ServidorPrueba::ServidorPrueba(const QSslCertificate &certificado, const QSslKey &clave)
+{
+    auto servidor = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificado);
+    tls.setPrivateKey(clave);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    servidor->setSslConfiguration(tls);
+    m_servidor = std::move(servidor);
+    escuchar();
+}
+
+ServidorPrueba::~ServidorPrueba() = default;
+
+void ServidorPrueba::escuchar()
+{
+    m_responder = [](const PeticionRecibida &) { return RespuestaPrueba{}; };
+    connect(m_servidor.get(), &QTcpServer::pendingConnectionAvailable, this, &ServidorPrueba::aceptar);
+    m_servidor->listen(QHostAddress::LocalHost);
+}
+
+QString ServidorPrueba::puerto() const
+{
+    return QString::number(m_servidor->serverPort());
+}
+
+void ServidorPrueba::aceptar()
+{
+    while (QTcpSocket *socket = m_servidor->nextPendingConnection()) {
+        ++m_conexiones;
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { leer(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        leer(socket);
+    }
+}
+
+void ServidorPrueba::leer(QTcpSocket *socket)
+{
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    // What is not HTTP (a TLS greeting, say) gets the answer a real web server gives it.
+    if (!buffer.isEmpty() && !(buffer[0] >= 'A' && buffer[0] <= 'Z')) {
+        socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    PeticionRecibida peticion;
+    const bool completa = extraerPeticion(buffer, peticion);
+    socket->setProperty("buffer", buffer);
+    if (!completa)
+        return;
+    m_peticiones.append(peticion);
+    contestar(socket, m_responder(peticion));
+}
+
+void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respuesta)
+{
+    switch (respuesta.accion) {
+    case RespuestaPrueba::Accion::Callar:
+        return;
+    case RespuestaPrueba::Accion::Cerrar:
+        socket->disconnectFromHost();
+        return;
+    case RespuestaPrueba::Accion::Responder:
+        break;
+    }
+    QByteArray texto = "HTTP/1.1 " + QByteArray::number(respuesta.estado) + ' ' + frase(respuesta.estado) + "\r\n";
+    for (const auto &[nombre, valor] : respuesta.cabeceras)
+        texto += nombre + ": " + valor + "\r\n";
+    texto += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(respuesta.cuerpo.size())
+        + "\r\nConnection: close\r\n\r\n" + respuesta.cuerpo;
+    QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto] {
+        socket->write(texto);
+        socket->disconnectFromHost();
+    });
+}
+
+AutoridadPrueba AutoridadPrueba::crear(QString &error)
+{
+    QTemporaryDir carpeta;
+    const auto ruta = [&carpeta](const char *nombre) { return carpeta.filePath(QLatin1String(nombre)); };
+    QFile extensiones(ruta("servidor.ext"));
+    if (!extensiones.open(QIODevice::WriteOnly)
+        || extensiones.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n") < 0) {
+        error = QStringLiteral("cannot write the extensions file");
+        return AutoridadPrueba();
+    }
+    extensiones.close();
+
+    const QStringList claveEc = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                                 QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const QList<QStringList> pasos = {
+        QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + claveEc
+            + QStringList{QStringLiteral("-keyout"), ruta("ca.key"), QStringLiteral("-out"), ruta("ca.pem"),
+                          QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"), QStringLiteral("/CN=Autoritat de prova"),
+                          QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                          QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+        QStringList{QStringLiteral("req")} + claveEc
+            + QStringList{QStringLiteral("-keyout"), ruta("servidor.key"), QStringLiteral("-out"), ruta("servidor.csr"),
+                          QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
+        QStringList{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), ruta("servidor.csr"),
+                    QStringLiteral("-CA"), ruta("ca.pem"), QStringLiteral("-CAkey"), ruta("ca.key"),
+                    QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("30"),
+                    QStringLiteral("-extfile"), ruta("servidor.ext"), QStringLiteral("-out"), ruta("servidor.pem")},
+    };
+    for (const QStringList &argumentos : pasos) {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"), argumentos);
+        if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+            error = QStringLiteral("openssl %1: %2").arg(argumentos.join(QLatin1Char(' ')),
+                                                       QString::fromLocal8Bit(openssl.readAllStandardError()));
+            return AutoridadPrueba();
+        }
+    }
+
+    const auto leer = [&ruta](const char *nombre) {
+        QFile fichero(ruta(nombre));
+        return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+    };
+    AutoridadPrueba autoridad;
+    autoridad.autoridadPem = leer("ca.pem");
+    autoridad.certificado = QSslCertificate(leer("servidor.pem"), QSsl::Pem);
+    autoridad.clave = QSslKey(leer("servidor.key"), QSsl::Ec, QSsl::Pem);
+    if (autoridad.certificado.isNull() || autoridad.clave.isNull())
+        error = QStringLiteral("openssl wrote no usable certificate or key");
+    return autoridad;
+}

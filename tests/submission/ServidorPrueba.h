@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A request as the test server read it. Header names are kept in lower case.
+struct PeticionRecibida
+{
+    QByteArray metodo;
+    QByteArray destino; // the request target: a path, or a whole address when sent to a proxy
+    QMap<QByteArray, QByteArray> cabeceras;
+    QByteArray cuerpo;
+};
+
+// What the test server does with a request.
+struct RespuestaPrueba
+{
+    enum class Accion { Responder, Cerrar, Callar };
+    Accion accion = Accion::Responder;
+    int estado = 200;
+    QByteArray cuerpo;
+    QList<QPair<QByteArray, QByteArray>> cabeceras;
+    int retrasoMs = 0;
+
+    static RespuestaPrueba con(Accion accion)
+    {
+        RespuestaPrueba respuesta;
+        respuesta.accion = accion;
+        return respuesta;
+    }
+    static RespuestaPrueba cerrar() { return con(Accion::Cerrar); }
+    static RespuestaPrueba callar() { return con(Accion::Callar); }
+};
+
+// A small HTTP/1.1 server on the loopback interface, served by the test's own event loop (the
+// client waits in a nested loop on the same thread). It answers every request through the
+// responder, one request per connection, and keeps what it read.
+class ServidorPrueba : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Responder = std::function<RespuestaPrueba(const PeticionRecibida &)>;
+
+    // Plain HTTP.
+    ServidorPrueba();
+    // HTTPS with this certificate and key.
+    ServidorPrueba(const QSslCertificate &certificado, const QSslKey &clave);
+    ~ServidorPrueba() override;
+
+    QString puerto() const;
+    void responder(Responder responder) { m_responder = std::move(responder); }
+
+    const QList<PeticionRecibida> &peticiones() const { return m_peticiones; }
+    // Connections accepted, whether or not a request could be read from them.
+    int conexiones() const { return m_conexiones; }
+
+private:
+    void escuchar();
+    void aceptar();
+    void leer(QTcpSocket *socket);
+    void contestar(QTcpSocket *socket, const RespuestaPrueba &respuesta);
+
+    std::unique_ptr<QTcpServer> m_servidor;
+    Responder m_responder;
+    QList<PeticionRecibida> m_peticiones;
+    int m_conexiones = 0;
+};
+
+// One private certificate authority and a server certificate it signed for 127.0.0.1, made with
+// the openssl command in a temporary folder.
+struct AutoridadPrueba
+{
+    QByteArray autoridadPem;
+    QSslCertificate certificado;
+    QSslKey clave;
+
+    // Empty members when openssl failed; the error text says why.
+    static AutoridadPrueba crear(QString &error);
+};

@@ -1,0 +1,374 @@
+// What a caller finds in the request record after a request run through the connection dialog
+// without a window, against a loopback server.
+#include "EntornoRed.h"
+#include "QStringPrinter.h"
+#include "ServidorPrueba.h"
+#include "TempProgramFolder.h"
+#include "submission/TFSocket.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSinConexion = QStringLiteral(
+    "Error transferint dades amb el servidor. Comprovi que la seva connexió a internet està habilitada. ");
+
+class Peticion : public testing::Test
+{
+protected:
+    SinProxySistema sinProxy;
+    TempProgramFolder carpeta;
+    ServidorPrueba servidor;
+};
+
+TEST_F(Peticion, StatusOkHandsBackTheBodyOfAFormEncodedPost)
+{
+    servidor.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = "OK\r\n2019000123";
+        return respuesta;
+    });
+    tfConexion conexion = conexionA(servidor);
+    conexion.servidor = QStringLiteral("http://127.0.0.1");
+    conexion.ruta = QStringLiteral("obtener");
+    conexion.parametros = {QStringLiteral("proyecto=VORIK_2010"), QStringLiteral("cif=B 12&34")};
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    ASSERT_EQ(servidor.peticiones().size(), 1);
+    const PeticionRecibida &recibida = servidor.peticiones()[0];
+    EXPECT_EQ(recibida.metodo, "POST");
+    EXPECT_EQ(recibida.destino, "/obtener");
+    EXPECT_EQ(recibida.cabeceras.value("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(recibida.cuerpo, "proyecto=VORIK_2010&cif=B+12%2634");
+    EXPECT_EQ(conexion.codigoError, QString());
+    EXPECT_EQ(conexion.textoError, QString());
+    EXPECT_EQ(conexion.respuesta, QByteArray("OK\r\n2019000123"));
+    // The scheme is taken out of the server text, which is written back.
+    EXPECT_EQ(conexion.servidor, QStringLiteral("127.0.0.1"));
+}
+
+struct CasoEstado
+{
+    const char *nombre;
+    int estado;
+    QString codigo;
+    QString texto;
+};
+
+class EstadoDelServidor : public Peticion, public testing::WithParamInterface<CasoEstado>
+{};
+
+TEST_P(EstadoDelServidor, AnyStatusBut200IsAFailureWithoutBody)
+{
+    servidor.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.estado = GetParam().estado;
+        respuesta.cuerpo = "cos de l'error";
+        respuesta.cabeceras = {{"Location", "/un-altre-lloc"}};
+        return respuesta;
+    });
+    tfConexion conexion = conexionA(servidor);
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, GetParam().codigo);
+    EXPECT_EQ(conexion.textoError, GetParam().texto);
+    EXPECT_FALSE(conexion.respuesta.has_value());
+    // A redirect is not followed.
+    EXPECT_EQ(servidor.peticiones().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estados, EstadoDelServidor,
+    testing::Values(CasoEstado{"NotFound", 404, QStringLiteral("404"), QStringLiteral("No s'ha tobat la direcció indicada")},
+                    CasoEstado{"ServerError", 500, QStringLiteral("500"), QStringLiteral("Error intern al servidor")},
+                    CasoEstado{"Unavailable", 503, QStringLiteral("503"), QStringLiteral("Servici no disponible")},
+                    CasoEstado{"Redirect", 302, QStringLiteral("302"), QString()}),
+    [](const testing::TestParamInfo<CasoEstado> &info) { return std::string(info.param.nombre); });
+
+TEST_F(Peticion, AConnectionClosedWithoutReplyIsCodeZero)
+{
+    servidor.responder([](const PeticionRecibida &) { return RespuestaPrueba::cerrar(); });
+    tfConexion conexion = conexionA(servidor);
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+    EXPECT_EQ(conexion.textoError, kSinConexion);
+    EXPECT_FALSE(conexion.respuesta.has_value());
+}
+
+TEST_F(Peticion, ARefusedConnectionIsCodeZero)
+{
+    tfConexion conexion;
+    {
+        ServidorPrueba cerrado;
+        conexion = conexionA(cerrado);
+    }
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+    EXPECT_EQ(conexion.textoError, kSinConexion);
+}
+
+TEST_F(Peticion, AServerThatStaysSilentTimesOutAtTheReceiveLimit)
+{
+    servidor.responder([](const PeticionRecibida &) { return RespuestaPrueba::callar(); });
+    tfConexion conexion = conexionA(servidor);
+    conexion.timeoutRecepcion = 1;
+    QElapsedTimer reloj;
+    reloj.start();
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+    EXPECT_FALSE(conexion.respuesta.has_value());
+    EXPECT_GE(reloj.elapsed(), 900);
+    EXPECT_LT(reloj.elapsed(), 10000);
+}
+
+TEST_F(Peticion, ASlowReplyWithinTheLimitArrives)
+{
+    servidor.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = "DECATEGORIA";
+        respuesta.retrasoMs = 1500;
+        return respuesta;
+    });
+    tfConexion conexion = conexionA(servidor);
+    conexion.timeoutRecepcion = 3;
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QString());
+    EXPECT_EQ(conexion.respuesta, QByteArray("DECATEGORIA"));
+}
+
+// A request that cannot even be made must still read as a failure: an empty code would make the
+// caller take it for a success with an empty reply.
+TEST_F(Peticion, ARequestThatCannotBeMadeIsAFailureWithACode)
+{
+    const QString puertos[] = {QStringLiteral("abc"), QStringLiteral("70000")};
+    for (const QString &puerto : puertos) {
+        tfConexion conexion = conexionA(servidor);
+        conexion.puerto = puerto;
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("0")) << puerto.toStdString();
+        EXPECT_EQ(conexion.textoError, kSinConexion) << puerto.toStdString();
+        EXPECT_FALSE(conexion.respuesta.has_value());
+    }
+    tfConexion metodoDesconocido = conexionA(servidor);
+    metodoDesconocido.metodo = QStringLiteral("PUT");
+    TFSocket::EjecutarOculto(metodoDesconocido, QStringLiteral("cat"));
+    EXPECT_EQ(metodoDesconocido.codigoError, QStringLiteral("0"));
+    EXPECT_EQ(servidor.conexiones(), 0);
+}
+
+// HTTPS against a server whose certificate a private authority signed.
+class PeticionTls : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QString error;
+        s_autoridad = new AutoridadPrueba(AutoridadPrueba::crear(error));
+        s_error = new QString(error);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_autoridad;
+        delete s_error;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_error->isEmpty()) << s_error->toStdString();
+        servidorTls = std::make_unique<ServidorPrueba>(s_autoridad->certificado, s_autoridad->clave);
+        servidorTls->responder([](const PeticionRecibida &) {
+            RespuestaPrueba respuesta;
+            respuesta.cuerpo = "OK\r\n7";
+            return respuesta;
+        });
+    }
+    void confiarEnLaAutoridad() const
+    {
+        QFile fichero(carpeta.file(QStringLiteral("autoritats.pem")));
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(s_autoridad->autoridadPem);
+    }
+    tfConexion conexionTls() const
+    {
+        tfConexion conexion = conexionA(*servidorTls);
+        conexion.ssl = true;
+        return conexion;
+    }
+
+    static AutoridadPrueba *s_autoridad;
+    static QString *s_error;
+    SinProxySistema sinProxy;
+    TempProgramFolder carpeta;
+    std::unique_ptr<ServidorPrueba> servidorTls;
+};
+
+AutoridadPrueba *PeticionTls::s_autoridad = nullptr;
+QString *PeticionTls::s_error = nullptr;
+
+TEST_F(PeticionTls, AServerSignedByATrustedAuthorityAnswers)
+{
+    confiarEnLaAutoridad();
+    tfConexion conexion = conexionTls();
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QString());
+    EXPECT_EQ(conexion.respuesta, QByteArray("OK\r\n7"));
+    ASSERT_EQ(servidorTls->peticiones().size(), 1);
+    EXPECT_EQ(servidorTls->peticiones()[0].cuerpo, "proyecto=VORIK_2010&origen=012345678");
+}
+
+TEST_F(PeticionTls, AnUntrustedCertificateStopsTheRequestBeforeAnythingIsSent)
+{
+    tfConexion conexion = conexionTls();
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+    EXPECT_EQ(conexion.textoError, kSinConexion);
+    EXPECT_FALSE(conexion.respuesta.has_value());
+    EXPECT_TRUE(servidorTls->peticiones().isEmpty());
+}
+
+TEST_F(PeticionTls, APlainHttpPeerIsRefusedWhenTlsIsAskedFor)
+{
+    confiarEnLaAutoridad();
+    ServidorPrueba sinTls;
+    tfConexion conexion = conexionA(sinTls);
+    conexion.ssl = true;
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+    EXPECT_FALSE(conexion.respuesta.has_value());
+    EXPECT_TRUE(sinTls.peticiones().isEmpty());
+}
+
+// A server written with "https://" is never reached in plain text, whatever the TLS switch says.
+TEST_F(PeticionTls, AnHttpsSchemeInTheServerTextAsksForTls)
+{
+    confiarEnLaAutoridad();
+    tfConexion conexion = conexionTls();
+    conexion.ssl = false;
+    conexion.servidor = QStringLiteral("https://127.0.0.1");
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QString());
+    EXPECT_TRUE(conexion.ssl);
+    EXPECT_EQ(conexion.servidor, QStringLiteral("127.0.0.1"));
+
+    ServidorPrueba sinTls;
+    tfConexion enClar = conexionA(sinTls);
+    enClar.servidor = QStringLiteral("HTTPS://127.0.0.1");
+    TFSocket::EjecutarOculto(enClar, QStringLiteral("cat"));
+    EXPECT_EQ(enClar.codigoError, QStringLiteral("0"));
+    EXPECT_TRUE(sinTls.peticiones().isEmpty());
+}
+
+// A loopback proxy that wants a login: it challenges a request without one and answers, in the
+// name of the server, one that carries the expected login.
+class PeticionProxy : public Peticion
+{
+protected:
+    void SetUp() override
+    {
+        proxy.responder([this](const PeticionRecibida &peticion) {
+            RespuestaPrueba respuesta;
+            if (peticion.cabeceras.value("proxy-authorization") != "Basic " + loginEsperado.toBase64()) {
+                respuesta.estado = 407;
+                respuesta.cabeceras = {{"Proxy-Authenticate", "Basic realm=\"prova\""}};
+                return respuesta;
+            }
+            respuesta.cuerpo = "via proxy";
+            return respuesta;
+        });
+    }
+    tfConexion conexionPorProxy() const
+    {
+        tfConexion conexion;
+        conexion.servidor = QStringLiteral("tramits.prova");
+        conexion.puerto = QStringLiteral("8080");
+        conexion.ruta = QStringLiteral("/obtener");
+        conexion.parametros = {QStringLiteral("proyecto=VORIK_2010")};
+        conexion.proxyServidor = QStringLiteral("127.0.0.1");
+        conexion.proxyPuerto = proxy.puerto();
+        return conexion;
+    }
+
+    ServidorPrueba proxy;
+    QByteArray loginEsperado;
+};
+
+TEST_F(PeticionProxy, TheRequestGoesThroughTheProxyWithItsLogin)
+{
+    tfConexion conexion = conexionPorProxy();
+    conexion.proxyUsuario = QStringLiteral("usuari");
+    conexion.proxyPassword = QStringLiteral("clau & secreta");
+    loginEsperado = "usuari:clau & secreta";
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QString());
+    EXPECT_EQ(conexion.respuesta, QByteArray("via proxy"));
+    ASSERT_FALSE(proxy.peticiones().isEmpty());
+    EXPECT_EQ(proxy.peticiones().last().destino, "http://tramits.prova:8080/obtener");
+    EXPECT_EQ(proxy.peticiones().last().cuerpo, "proyecto=VORIK_2010");
+    EXPECT_EQ(conexion.proxyServidor, QStringLiteral("http://127.0.0.1"));
+}
+
+TEST_F(PeticionProxy, ARefusedLoginIs407WithTheProxyMessage)
+{
+    const QString proxyMal = QStringLiteral(
+        "No es pot accedir al servidor, comprovi que el seu usuari i contrasenya del Proxy son correctes.");
+    const QString usuarios[] = {QString(), QStringLiteral("usuari")};
+    for (const QString &usuario : usuarios) {
+        tfConexion conexion = conexionPorProxy();
+        conexion.proxyUsuario = usuario;
+        conexion.proxyPassword = QStringLiteral("una altra");
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("407")) << usuario.toStdString();
+        EXPECT_EQ(conexion.textoError, proxyMal);
+        EXPECT_FALSE(conexion.respuesta.has_value());
+        // The password never appears in what the user may be shown.
+        EXPECT_FALSE(conexion.textoError.contains(QStringLiteral("una altra")));
+    }
+}
+
+TEST_F(PeticionProxy, WithoutAProxyOfItsOwnTheMachinesProxyIsUsed)
+{
+    loginEsperado.clear();
+    proxy.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = "via proxy del sistema";
+        return respuesta;
+    });
+    qputenv("http_proxy", "http://127.0.0.1:" + proxy.puerto().toLatin1());
+    tfConexion conexion = conexionPorProxy();
+    conexion.proxyServidor.clear();
+    conexion.proxyPuerto.clear();
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.respuesta, QByteArray("via proxy del sistema"));
+    ASSERT_EQ(proxy.peticiones().size(), 1);
+    EXPECT_EQ(proxy.peticiones()[0].destino, "http://tramits.prova:8080/obtener");
+}
+
+} // namespace
