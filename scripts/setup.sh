@@ -9,7 +9,7 @@ TAVEX_BUILD=${TAVEX_BUILD:-$TAVEX_ROOT/build}
 TAVEX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libssl-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
+  libssl-dev openssl zlib1g-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev libgmock-dev locales
   qpdf poppler-utils xvfb xauth fonts-dejavu-core python3
   default-jdk-headless libcore-renderer-java libitext-java

@@ -92,7 +92,7 @@ void ThttpRTC::SetProxy(const QString &direccion, const QString &usuario, const 
         || !url.path().isEmpty()) {
         // Never fall back to a direct connection behind the user's back: the request fails.
         m_proxyPropio.reset();
-        m_errorProxy = QStringLiteral("dirección del proxy no válida: ") + direccion;
+        m_errorProxy = QStringLiteral("dirección del proxy no válida");
         return;
     }
     m_proxyPropio = QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80)),

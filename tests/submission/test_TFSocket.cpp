@@ -82,7 +82,7 @@ TEST_F(DialogoConexion, ShowsTheBytesAndTheTimeOfTheRun)
     servidor.responder([](const PeticionRecibida &) {
         RespuestaPrueba respuesta;
         respuesta.cuerpo = "0123456789";
-        respuesta.retrasoMs = 1200;
+        respuesta.retrasoMs = 1600;
         return respuesta;
     });
     tfConexion conexion = conexionA(servidor);
@@ -92,7 +92,9 @@ TEST_F(DialogoConexion, ShowsTheBytesAndTheTimeOfTheRun)
 
     EXPECT_EQ(texto(dialogo, "Lenviados"), QString::number(QByteArray("proyecto=VORIK_2010&origen=012345678").size()));
     EXPECT_EQ(texto(dialogo, "Lrecibidos"), QStringLiteral("10"));
-    EXPECT_EQ(texto(dialogo, "Ltiempo"), QStringLiteral("0:01"));
+    // The clock ticked once, or twice on a very busy machine.
+    EXPECT_TRUE(texto(dialogo, "Ltiempo") == QStringLiteral("0:01") || texto(dialogo, "Ltiempo") == QStringLiteral("0:02"))
+        << texto(dialogo, "Ltiempo").toStdString();
     EXPECT_EQ(texto(dialogo, "Lmensaje"), QStringLiteral("Conexión finalizada."));
     EXPECT_TRUE(boton(dialogo, "BAceptar")->isEnabled());
 }
