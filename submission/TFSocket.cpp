@@ -159,6 +159,7 @@ void TFSocket::Ejecutar()
     if (m_enCurso)
         return;
     m_enCurso = true;
+    // A run started by Connectar just before the dialog closed itself keeps the dialog open.
     Timer2.stop();
     Timer1.start();
     BAceptar->setEnabled(false);

@@ -159,6 +159,30 @@ TEST_F(DialogoConexion, ShowingOrActivatingItAgainStartsNoSecondRequest)
     EXPECT_EQ(servidor.peticiones().size(), 1);
 }
 
+TEST_F(DialogoConexion, ConnectarRunsTheRequestAgainWithoutClosingMeanwhile)
+{
+    int vez = 0;
+    servidor.responder([&vez](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = QByteArray::number(++vez);
+        respuesta.retrasoMs = vez == 1 ? 0 : 500;
+        return respuesta;
+    });
+    tfConexion conexion = conexionA(servidor);
+    TFSocket dialogo(conexion, QStringLiteral("cat"));
+    int cierres = 0;
+    QObject::connect(&dialogo, &QDialog::finished, [&cierres] { ++cierres; });
+    dialogo.Ejecutar();
+    ASSERT_EQ(conexion.respuesta, QByteArray("1"));
+
+    // Pressed in the moment between the end of a run and the dialog closing itself.
+    boton(dialogo, "BAceptar")->click();
+
+    EXPECT_EQ(servidor.peticiones().size(), 2);
+    EXPECT_EQ(conexion.respuesta, QByteArray("2"));
+    EXPECT_EQ(cierres, 0);
+}
+
 struct CasoIdioma
 {
     const char *idioma;
