@@ -347,8 +347,9 @@ TEST_F(Impresion, CellsThatDoNotApplyToTheProjectTypeAreGrey)
     EXPECT_TRUE(estil(".pre1-g{background-color:#FFFFFF;"));
 }
 
-// The draft through the real converter tools: a valid PDF that holds the filled pages.
-TEST_F(Impresion, DraftConvertsToAReadablePdf)
+// The draft and the final document through the real converter tools: valid PDFs that hold the
+// filled pages, the final one its code (its barcode picture is used without a notice).
+TEST_F(Impresion, DocumentsConvertToReadablePdfs)
 {
     marcarTotesLesPagines();
     control<TKWEditEx>("solproject")->setText(QStringLiteral("Ferros & Acers de l'Ebre"));
@@ -360,25 +361,32 @@ TEST_F(Impresion, DraftConvertsToAReadablePdf)
     const QDir eines(QStringLiteral(TAVEX_DIST_DIR "/java"));
     for (const QString &nom : eines.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(eines.filePath(nom), QDir(java).filePath(nom)));
-    const QString pdf = carpeta.makeFolder(QStringLiteral("PDF")) + QStringLiteral("/Esborrany_prova.pdf");
-    QStringList avisos;
-    formulario->GenerarVEXDOC(true, QString())
-        ->convertirPDF(QStringLiteral(TAVEX_JAVA), java, pdf, QString(), [&](const QString &avis) { avisos << avis; });
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+    const QString carpetaPdf = carpeta.makeFolder(QStringLiteral("PDF"));
 
-    QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-    ASSERT_TRUE(qpdf.waitForFinished(60000));
-    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString contingut = QString::fromUtf8(text.readAllStandardOutput());
-    for (const QString &esperat : {QStringLiteral("Sol·licitud d'ajut"), QStringLiteral("Ferros & Acers de l'Ebre"),
-                                   QStringLiteral("Línia dos del resum"), QStringLiteral("Torn CNC"), QStringLiteral("48.500,00"),
-                                   QStringLiteral("Declaració d'ajuts de minimis")})
-        EXPECT_TRUE(contingut.contains(esperat)) << esperat.toStdString();
-    EXPECT_FALSE(contingut.contains(QRegularExpression(QStringLiteral("#\\w+#"))));
+    for (const bool borrador : {true, false}) {
+        SCOPED_TRACE(borrador ? "esborrany" : "definitiu");
+        const QString pdf = carpetaPdf + (borrador ? QStringLiteral("/Esborrany_prova.pdf") : QStringLiteral("/prova.pdf"));
+        const QString codi = borrador ? QString() : QStringLiteral("TAVEX 4711");
+        QStringList avisos;
+        formulario->GenerarVEXDOC(borrador, QString())
+            ->convertirPDF(QStringLiteral(TAVEX_JAVA), java, pdf, codi, [&](const QString &avis) { avisos << avis; });
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+
+        QProcess qpdf;
+        qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+        ASSERT_TRUE(qpdf.waitForFinished(60000));
+        EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString contingut = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &esperat : {QStringLiteral("Sol·licitud d'ajut"), QStringLiteral("Ferros & Acers de l'Ebre"),
+                                       QStringLiteral("Línia dos del resum"), QStringLiteral("Torn CNC"), QStringLiteral("48.500,00"),
+                                       QStringLiteral("Declaració d'ajuts de minimis")})
+            EXPECT_TRUE(contingut.contains(esperat)) << esperat.toStdString();
+        EXPECT_FALSE(contingut.contains(QRegularExpression(QStringLiteral("#\\w+#"))));
+        EXPECT_EQ(contingut.contains(QStringLiteral("Codi de la sol·licitud: TAVEX 4711")), !borrador);
+    }
 }
 
 } // namespace
