@@ -1,0 +1,14 @@
+#include "checker/Movrel.h"
+#include "checker/TFConfig.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (const auto ventana = CrearVentanaMovrel(app.arguments())) {
+        ventana->show();
+        app.exec();
+    }
+    return 0;
+}

@@ -1,0 +1,369 @@
+#include "checker/Movrel.h"
+#include "checker/TFConfig.h"
+#include "checker/VistaResultados.h"
+#include "core/TCrypto.h"
+#include "core/xml/XmlDocument.h"
+#include "fakes/FakeRegistro.h"
+#include "fakes/ScriptedPrompt.h"
+#include "QStringPrinter.h"
+#include "TempProgramFolder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr auto HKLM = ClaveRaiz::HKEY_LOCAL_MACHINE;
+
+const QString kAcrobatCa = QStringLiteral(
+    "Test de configuració d'Acrobat. És necessari tenir instal·lat el visor acrobat per a poder visualizar el PDF resultant. Versió 5.0 o superior");
+const QString kJavaCa = QStringLiteral(
+    "Test de configuració de Java. És necessari tenir instal·lat el runtime de Java per al correcte funcionament de l'aplicació. Versió 1.4 o superior.");
+const QString kAcrobatEs = QStringLiteral(
+    "Test de configuración de Acrobat. Es necesario tener instalado el visor acrobat para poder visualizar el PDF resultante. Versión 5.0 o superior");
+const QString kJavaEs = QStringLiteral(
+    "Test de configuración de Java. Es necesario tener instalado el runtime de Java para el correcto funcionamiento de la aplicación. Versión 1.4 o superior.");
+
+struct Peticion {
+    QString idioma = QStringLiteral("cat");
+    QString acrobat = QStringLiteral("S");
+    QString java = QStringLiteral("S");
+    int urls = 0;
+    int certificados = 0;
+};
+
+// Writes the request the way the main program does: through the model, enciphered.
+QString escribirPeticion(const TempProgramFolder &carpeta, const Peticion &peticion)
+{
+    const QDomDocument documento = Xml::parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Movrel>\r\n</Movrel>", QStringLiteral("check.xml"));
+    const checkxml::TXMLMovrelType raiz = checkxml::GetMovrel(documento);
+    raiz.Set_idioma(peticion.idioma);
+    raiz.Get_Acrobat().Set_check(peticion.acrobat);
+    raiz.Get_Acrobat().Set_version(QStringLiteral("5.0"));
+    raiz.Get_Java().Set_check(peticion.java);
+    raiz.Get_Java().Set_version(QStringLiteral("1.4"));
+    raiz.Get_conf_internet().Set_proxy(QStringLiteral("N"));
+    for (int i = 0; i < peticion.urls; ++i) {
+        const auto url = raiz.Get_urls().Add();
+        url.Set_servidor(QStringLiteral("127.0.0.1"));
+        url.Set_ruta(QStringLiteral("/obtener"));
+    }
+    for (int i = 0; i < peticion.certificados; ++i)
+        raiz.Get_Certificados().Add().Set_nombre(QStringLiteral("certificat"));
+    const QString ruta = carpeta.file(QStringLiteral("check.xml"));
+    Xml::writeEnciphered(documento, ruta);
+    return ruta;
+}
+
+// The machine of the tests: a PDF reader 7.0 and a Java runtime 1.6.
+void instalarTodo(FakeRegistro &registro)
+{
+    registro.PonerValor(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat Reader\\7.0\\Installer"), QStringLiteral("Path"), QStringLiteral("/opt/reader/"));
+    registro.PonerValor(HKLM, QStringLiteral("\\SOFTWARE\\JavaSoft\\Java Runtime Environment"), QStringLiteral("CurrentVersion"), QStringLiteral("1.6"));
+    registro.PonerValor(HKLM, QStringLiteral("\\SOFTWARE\\JavaSoft\\Java Runtime Environment\\1.6"), QStringLiteral("JavaHome"), QStringLiteral("/opt/jre"));
+}
+
+// The view as lines: each paragraph's pictures as "[n]" followed by its text; underlined texts
+// between "_"; empty paragraphs left out.
+QStringList lineas(const QWidget &ventana)
+{
+    QStringList resultado;
+    const auto *vista = ventana.findChild<VistaResultados *>(QStringLiteral("rv1"));
+    for (QTextBlock bloque = vista->document()->begin(); bloque.isValid(); bloque = bloque.next()) {
+        QString linea;
+        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragmento = it.fragment();
+            const QTextCharFormat formato = fragmento.charFormat();
+            if (formato.isImageFormat()) {
+                linea += QStringLiteral("[%1]").arg(formato.toImageFormat().name().section(QLatin1Char('/'), -1));
+                continue;
+            }
+            linea += formato.fontUnderline() ? QLatin1Char('_') + fragmento.text() + QLatin1Char('_') : fragmento.text();
+        }
+        if (!linea.isEmpty())
+            resultado.append(linea);
+    }
+    return resultado;
+}
+
+template<class W>
+W *control(const QWidget &ventana, const char *nombre)
+{
+    auto *widget = ventana.findChild<W *>(QString::fromLatin1(nombre));
+    EXPECT_NE(widget, nullptr) << nombre;
+    return widget;
+}
+
+class TFConfigTest : public testing::Test
+{
+protected:
+    std::unique_ptr<TFConfig> crear(const Peticion &peticion = {})
+    {
+        auto ventana = std::make_unique<TFConfig>(escribirPeticion(m_carpeta, peticion));
+        ventana->setPausa(0);
+        return ventana;
+    }
+
+    TempProgramFolder m_carpeta;
+    FakeRegistro m_registro;
+    ScriptedPrompt m_prompt;
+};
+
+struct CasoSecuencia {
+    const char *caso;
+    Peticion peticion;
+    bool instalado;
+    QStringList lineas;
+};
+
+void PrintTo(const CasoSecuencia &caso, std::ostream *salida)
+{
+    *salida << caso.caso;
+}
+
+class SecuenciaTest : public TFConfigTest, public testing::WithParamInterface<CasoSecuencia> {};
+
+TEST_P(SecuenciaTest, OneLinePerRequestedTestInOrder)
+{
+    const CasoSecuencia &caso = GetParam();
+    if (caso.instalado)
+        instalarTodo(m_registro);
+    const auto ventana = crear(caso.peticion);
+
+    ventana->Chequear();
+
+    EXPECT_EQ(lineas(*ventana), caso.lineas);
+    EXPECT_TRUE(m_prompt.messages.isEmpty());
+}
+
+const QString kEspai = QStringLiteral(" ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SecuenciaTest,
+    testing::Values(
+        CasoSecuencia{"BothInstalled", {}, true,
+                      {QStringLiteral("Aplicacions"), QStringLiteral("[0] ") + kAcrobatCa, QStringLiteral("[0] ") + kJavaCa}},
+        CasoSecuencia{"NothingInstalled", {}, false,
+                      {QStringLiteral("Aplicacions"), QStringLiteral("[1] ") + kAcrobatCa, QStringLiteral("[1] ") + kJavaCa}},
+        CasoSecuencia{"OnlyJavaHasNoHeading", {QStringLiteral("cat"), QStringLiteral("N"), QStringLiteral("S")}, true,
+                      {QStringLiteral("[0] ") + kJavaCa}},
+        CasoSecuencia{"OnlyAcrobat", {QStringLiteral("cat"), QStringLiteral("S"), QStringLiteral("N")}, true,
+                      {QStringLiteral("Aplicacions"), QStringLiteral("[0] ") + kAcrobatCa}},
+        CasoSecuencia{"Spanish", {QStringLiteral("es")}, true,
+                      {QStringLiteral("Aplicaciones"), QStringLiteral("[0] ") + kAcrobatEs, QStringLiteral("[0] ") + kJavaEs}},
+        CasoSecuencia{"EmptyLanguageIsCatalan", {QString()}, false,
+                      {QStringLiteral("Aplicacions"), QStringLiteral("[1] ") + kAcrobatCa, QStringLiteral("[1] ") + kJavaCa}},
+        // Only "S" asks for a test.
+        CasoSecuencia{"LowerCaseDoesNotAsk", {QStringLiteral("cat"), QStringLiteral("s"), QStringLiteral("")}, true, {}}),
+    [](const testing::TestParamInfo<CasoSecuencia> &info) { return std::string(info.param.caso); });
+
+TEST_F(TFConfigTest, ARunEndsWithCloseAndTheProgressOfItsTests)
+{
+    instalarTodo(m_registro);
+    const auto ventana = crear({QStringLiteral("cat"), QStringLiteral("S"), QStringLiteral("S"), 0, 3});
+    auto *progreso = control<QProgressBar>(*ventana, "AdvProgressBar1");
+
+    ventana->Chequear();
+
+    EXPECT_EQ(progreso->maximum(), 5);
+    EXPECT_EQ(progreso->value(), 5);
+    EXPECT_EQ(control<QPushButton>(*ventana, "BAceptar")->text(), QStringLiteral("Tancar"));
+    EXPECT_TRUE(control<QPushButton>(*ventana, "BAceptar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*ventana, "Biniciar")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(*ventana, "gif")->isVisible());
+    EXPECT_FALSE(ventana->EnCurso());
+}
+
+TEST_F(TFConfigTest, ProgressMaximumCountsEveryRequestedTest)
+{
+    struct Caso {
+        Peticion peticion;
+        int pasos;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("cat"), QStringLiteral("N"), QStringLiteral("N"), 0, 0}, 0},
+        {{QStringLiteral("cat"), QStringLiteral("S"), QStringLiteral("N"), 0, 0}, 1},
+        {{QStringLiteral("cat"), QStringLiteral("S"), QStringLiteral("S"), 0, 0}, 2},
+        // The internet test counts once beside each server address.
+        {{QStringLiteral("cat"), QStringLiteral("N"), QStringLiteral("N"), 1, 0}, 2},
+        {{QStringLiteral("cat"), QStringLiteral("S"), QStringLiteral("S"), 2, 0}, 5},
+        {{QStringLiteral("cat"), QStringLiteral("N"), QStringLiteral("S"), 2, 3}, 7},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(crear(caso.peticion)->CalcularPasos(), caso.pasos)
+            << caso.peticion.acrobat.toStdString() << caso.peticion.java.toStdString() << caso.peticion.urls << caso.peticion.certificados;
+}
+
+TEST_F(TFConfigTest, CaptionsFollowTheRequestLanguage)
+{
+    struct Caso {
+        const char *idioma;
+        const char *titulo;
+        const char *progreso;
+        const char *cancelar;
+        const char *iniciar;
+        const char *cerrar;
+    };
+    const Caso casos[] = {
+        {"es", "Revisión del sistema 1.0", "Progreso de la comprobación:", "Cancelar", "Iniciar", "Cerrar"},
+        {"cat", "Revisió del sistema 1.0", "Progrés de la comprovació:", "Cancel·la", "Inicia", "Tancar"},
+        {"", "Revisió del sistema 1.0", "Progrés de la comprovació:", "Cancel·la", "Inicia", "Tancar"},
+        {"ES", "Revisió del sistema 1.0", "Progrés de la comprovació:", "Cancel·la", "Inicia", "Tancar"},
+    };
+    for (const Caso &caso : casos) {
+        Peticion peticion;
+        peticion.idioma = QString::fromUtf8(caso.idioma);
+        const auto ventana = crear(peticion);
+        EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8(caso.titulo)) << caso.idioma;
+        EXPECT_EQ(control<QLabel>(*ventana, "LComprobar")->text(), QString::fromUtf8(caso.progreso)) << caso.idioma;
+        EXPECT_EQ(control<QPushButton>(*ventana, "BAceptar")->text(), QString::fromUtf8(caso.cancelar)) << caso.idioma;
+        EXPECT_EQ(control<QPushButton>(*ventana, "Biniciar")->text(), QString::fromUtf8(caso.iniciar)) << caso.idioma;
+        ventana->Chequear();
+        EXPECT_EQ(control<QPushButton>(*ventana, "BAceptar")->text(), QString::fromUtf8(caso.cerrar)) << caso.idioma;
+    }
+}
+
+TEST_F(TFConfigTest, CancelStopsTheRunAndStartAgainRunsItWhole)
+{
+    instalarTodo(m_registro);
+    const auto ventana = crear();
+    ventana->setPausa(10000);
+    auto *aceptar = control<QPushButton>(*ventana, "BAceptar");
+    auto *iniciar = control<QPushButton>(*ventana, "Biniciar");
+    // Cancel while the run waits after its first line.
+    QTimer::singleShot(100, aceptar, &QPushButton::click);
+
+    ventana->Chequear();
+
+    EXPECT_EQ(lineas(*ventana), QStringList({QStringLiteral("Aplicacions"), QStringLiteral("[0] ") + kAcrobatCa}));
+    EXPECT_EQ(control<QProgressBar>(*ventana, "AdvProgressBar1")->value(), 0);
+    EXPECT_TRUE(iniciar->isEnabled());
+    EXPECT_EQ(aceptar->text(), QStringLiteral("Tancar"));
+    EXPECT_FALSE(control<QWidget>(*ventana, "gif")->isVisible());
+
+    ventana->setPausa(0);
+    iniciar->click();
+
+    EXPECT_EQ(lineas(*ventana), QStringList({QStringLiteral("Aplicacions"), QStringLiteral("[0] ") + kAcrobatCa,
+                                             QStringLiteral("[0] ") + kJavaCa}));
+    EXPECT_FALSE(iniciar->isEnabled());
+    EXPECT_EQ(control<QProgressBar>(*ventana, "AdvProgressBar1")->value(), 2);
+    EXPECT_EQ(aceptar->text(), QStringLiteral("Tancar"));
+}
+
+TEST_F(TFConfigTest, ClosingDuringARunWaitsForItToUnwind)
+{
+    const auto ventana = crear();
+    ventana->setPausa(10000);
+    ventana->show();
+    ventana->Timer2.stop();
+    QTimer::singleShot(100, ventana.get(), &QWidget::close);
+
+    ventana->Chequear();
+
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_FALSE(ventana->EnCurso());
+    // The run stopped at the cancel: the Java test never ran.
+    EXPECT_EQ(lineas(*ventana), QStringList({QStringLiteral("Aplicacions"), QStringLiteral("[1] ") + kAcrobatCa}));
+}
+
+TEST_F(TFConfigTest, CloseButtonAfterTheRunClosesTheWindow)
+{
+    const auto ventana = crear();
+    ventana->show();
+    ventana->Timer2.stop();
+    ventana->Chequear();
+
+    control<QPushButton>(*ventana, "BAceptar")->click();
+
+    EXPECT_FALSE(ventana->isVisible());
+}
+
+TEST_F(TFConfigTest, TheRunStartsAfterTheFirstShowingOnly)
+{
+    instalarTodo(m_registro);
+    const auto ventana = crear();
+    EXPECT_FALSE(ventana->Timer2.isActive());
+
+    ventana->show();
+    EXPECT_TRUE(ventana->Timer2.isActive());
+    EXPECT_EQ(ventana->Timer2.interval(), 2000);
+    ventana->Timer2.setInterval(0);
+    ventana->Timer2.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lineas(*ventana).isEmpty() && !ventana->EnCurso(); }));
+    EXPECT_FALSE(ventana->Timer2.isActive());
+
+    // A message box closing or the window coming back starts nothing.
+    ventana->hide();
+    ventana->show();
+    EXPECT_FALSE(ventana->Timer2.isActive());
+}
+
+TEST_F(TFConfigTest, EmptyPathReadsCheckXmlInTheProgramFolder)
+{
+    instalarTodo(m_registro);
+    Peticion peticion;
+    peticion.idioma = QStringLiteral("es");
+    escribirPeticion(m_carpeta, peticion);
+
+    TFConfig ventana{QString()};
+
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Revisión del sistema 1.0"));
+}
+
+TEST_F(TFConfigTest, StartWithoutArgumentsTellsTheUserAndHasNoWindow)
+{
+    EXPECT_EQ(CrearVentanaMovrel({QStringLiteral("Movrel")}), nullptr);
+    EXPECT_EQ(m_prompt.messages, QStringList{QStringLiteral("No se encuentra el fichero de checkeo.")});
+}
+
+TEST_F(TFConfigTest, StartWithARequestGivesItsWindow)
+{
+    const auto ventana = CrearVentanaMovrel({QStringLiteral("Movrel"), escribirPeticion(m_carpeta, {})});
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Revisió del sistema 1.0"));
+    EXPECT_TRUE(m_prompt.messages.isEmpty());
+}
+
+TEST_F(TFConfigTest, ARequestThatCannotBeReadShowsItsErrorAndHasNoWindow)
+{
+    struct Caso {
+        const char *caso;
+        QByteArray plano;  // written as is when `xifrat` is false
+        bool xifrat;
+    };
+    const Caso casos[] = {
+        {"Missing", {}, false},
+        {"NotEnciphered", "<?xml version=\"1.0\"?><Movrel><idioma>cat</idioma></Movrel>", false},
+        {"TooShort", "0123456789", false},
+        {"NotXml", "Movrel sense etiquetes", true},
+        {"AnotherDocument", "<?xml version=\"1.0\"?><ini/>", true},
+    };
+    for (const Caso &caso : casos) {
+        const QString ruta = m_carpeta.file(QStringLiteral("peticio.xml"));
+        QFile::remove(ruta);
+        if (caso.xifrat) {
+            TCrypto().EncriptarStreamAFichero(caso.plano, ruta);
+        } else if (!caso.plano.isEmpty()) {
+            QFile fitxer(ruta);
+            ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+            fitxer.write(caso.plano);
+        }
+        m_prompt.messages.clear();
+
+        EXPECT_EQ(CrearVentanaMovrel({QStringLiteral("Movrel"), ruta}), nullptr) << caso.caso;
+        ASSERT_EQ(m_prompt.messages.size(), 1) << caso.caso;
+        EXPECT_FALSE(m_prompt.messages.first().isEmpty()) << caso.caso;
+    }
+}
+
+} // namespace
