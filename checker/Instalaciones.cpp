@@ -1,9 +1,7 @@
 #include "checker/Instalaciones.h"
 
 #include "checker/Log.h"
-#include "core/Versiones.h"
-
-#include <QVariant>
+#include "platform/LecturasRegistro.h"
 
 #include <exception>
 
@@ -16,17 +14,6 @@ const QString kReader = QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat Reader");
 const QString kAcrobatVersiones = QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat");
 const QString kAcrobat = QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat");
 const QString kProgramaJava = QStringLiteral("/bin/java");
-
-// The newest of the key's sub-key names above `version`, in the order the registry lists them.
-QString versionMasNueva(const QString &clave, QString version)
-{
-    const QStringList subclaves = Registro::actual().SubclavesRegistro(kMaquina, clave).value_or(QStringList());
-    for (const QString &subclave : subclaves) {
-        if (ComparaVersion(subclave, version) == 1)
-            version = subclave;
-    }
-    return version;
-}
 
 // The java program under the product key's "JavaHome" for the version; empty when it has none.
 QString programaJava(const QString &producto, const QString &version)
@@ -42,21 +29,8 @@ void registrarFallo(const QString &sonda, const std::exception &error)
 {
     EscribirLog(QStringLiteral("Error en %1: %2").arg(sonda, QString::fromUtf8(error.what())), kFicheroLog);
 }
-} // namespace
 
-bool LeerCadenaRegistro(ClaveRaiz raiz, const QString &clave, const QString &nombre, QString &texto)
-{
-    texto.clear();
-    try {
-        QVariant valor;
-        if (!Registro::actual().LeerValorRegistro(raiz, clave, nombre, valor) || valor.typeId() != QMetaType::QString)
-            return false;
-        texto = valor.toString();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
+} // namespace
 
 void ObtenerRutaJava(QString &version, QString &ruta)
 {
@@ -87,7 +61,7 @@ void ObtenerRutaAcrobat(QString &version, QString &ruta)
         const Registro &registro = Registro::actual();
         QString carpeta;
         if (registro.ExisteClave(kMaquina, kReader)) {
-            version = versionMasNueva(kReader, version);
+            version = VersionMasNueva(kMaquina, kReader, version);
             LeerCadenaRegistro(kMaquina, kReader + QLatin1Char('\\') + version + QStringLiteral("\\Installer\\"),
                                QStringLiteral("Path"), carpeta);
             if (!carpeta.isEmpty())
@@ -96,7 +70,7 @@ void ObtenerRutaAcrobat(QString &version, QString &ruta)
         }
         if (!registro.ExisteClave(kMaquina, kAcrobatVersiones) && !registro.ExisteClave(kMaquina, kAcrobat))
             return;
-        version = versionMasNueva(kAcrobatVersiones, version);
+        version = VersionMasNueva(kMaquina, kAcrobatVersiones, version);
         LeerCadenaRegistro(kMaquina, kAcrobat + QLatin1Char('\\') + version + QStringLiteral("\\InstallPath\\"),
                            QString(), carpeta);
         if (!carpeta.isEmpty())

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "platform/Registro.h"
-
 #include <QString>
 
 // Whether the PDF reader and the Java runtime are installed in a version at least as high as the
 // check request asks, read from the registry the way the checker reads it. The probes never
 // raise: any failure gives an empty path and an entry in the checker's log.
-
-// The value as text: true when the key exists and holds the value as text; otherwise false and
-// `texto` empty.
-bool LeerCadenaRegistro(ClaveRaiz raiz, const QString &clave, const QString &nombre, QString &texto);
 
 // `version` in: the lowest version wanted; out: the last "CurrentVersion" read (empty when that
 // read failed). `ruta` out: the runtime's java program, or empty. The versions are compared as

@@ -1,12 +1,10 @@
 #include "shell/Acrobat.h"
 
-#include "core/Versiones.h"
 #include "framework/Prompt.h"
-#include "platform/Registro.h"
+#include "platform/LecturasRegistro.h"
 #include "shell/TFAcrobat.h"
 
 #include <QStringList>
-#include <QVariant>
 
 namespace {
 
@@ -20,20 +18,9 @@ const QString kPalabraAcrobat = QStringLiteral("acrobat");
 // A text value, or the empty text when the key or value is missing or holds no text.
 QString leerTexto(const QString &clave, const QString &nombre)
 {
-    QVariant valor;
-    Registro::actual().LeerValorRegistro(kMaquina, clave, nombre, valor);
-    return valor.typeId() == QMetaType::QString ? valor.toString() : QString();
-}
-
-// The newest of the key's sub-key names that is newer than `version`, or `version`.
-QString versionMasNueva(const QString &clave, QString version)
-{
-    const QStringList subclaves = Registro::actual().SubclavesRegistro(kMaquina, clave).value_or(QStringList());
-    for (const QString &subclave : subclaves) {
-        if (ComparaVersion(subclave, version) > 0)
-            version = subclave;
-    }
-    return version;
+    QString texto;
+    LeerCadenaRegistro(kMaquina, clave, nombre, texto);
+    return texto;
 }
 
 } // namespace
@@ -48,12 +35,12 @@ QString BuscarAcrobat(QString &version)
         return carpeta.isEmpty() ? QString() : carpeta + QStringLiteral("AcroRd32.exe");
     }
     if (registro.ExisteClave(kMaquina, kReader)) {
-        version = versionMasNueva(kReader, version);
+        version = VersionMasNueva(kMaquina, kReader, version);
         const QString carpeta = leerTexto(kReader + QLatin1Char('\\') + version + QStringLiteral("\\Installer\\"), QStringLiteral("Path"));
         return carpeta.isEmpty() ? QString() : carpeta + QStringLiteral("Reader\\AcroRd32.exe");
     }
     if (registro.ExisteClave(kMaquina, kAcrobatVersiones) && registro.ExisteClave(kMaquina, kAcrobat)) {
-        version = versionMasNueva(kAcrobatVersiones, version);
+        version = VersionMasNueva(kMaquina, kAcrobatVersiones, version);
         if (!leerTexto(kAcrobat + QLatin1Char('\\') + version + QStringLiteral("\\InstallPath\\"), QString()).isEmpty())
             return kPalabraAcrobat;
     }

@@ -1,8 +1,8 @@
 #include "checker/Instalaciones.h"
 #include "checker/Log.h"
-#include "core/AppError.h"
 #include "core/TCrypto.h"
 #include "fakes/FakeRegistro.h"
+#include "fakes/RegistroIlegible.h"
 #include "QStringPrinter.h"
 #include "TempProgramFolder.h"
 
@@ -123,22 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAcrobat{"NothingInstalled", {}, {}, "5.0", "5.0", ""}),
     [](const testing::TestParamInfo<CasoAcrobat> &info) { return std::string(info.param.caso); });
 
-// A registry that cannot be read at all.
-class RegistroRoto final : public Registro
-{
-public:
-    RegistroRoto() { Registro::instalar(this); }
-    ~RegistroRoto() override { Registro::instalar(nullptr); }
-
-    bool ExisteClave(ClaveRaiz, const QString &) const override { throw EAppError(QStringLiteral("registre il·legible")); }
-    std::optional<QStringList> SubclavesRegistro(ClaveRaiz, const QString &) const override { throw EAppError(QStringLiteral("registre il·legible")); }
-    bool LeerValorRegistro(ClaveRaiz, const QString &, const QString &, QVariant &) const override { throw EAppError(QStringLiteral("registre il·legible")); }
-};
-
 TEST(ObtenerRutaAcrobat, RegistryErrorGivesNoPathAndALogEntry)
 {
     TempProgramFolder carpeta;
-    RegistroRoto registro;
+    RegistroIlegible registro;
     QString version = QStringLiteral("5.0");
     QString ruta = QStringLiteral("left over");
 
@@ -147,22 +135,6 @@ TEST(ObtenerRutaAcrobat, RegistryErrorGivesNoPathAndALogEntry)
     EXPECT_TRUE(ruta.isEmpty());
     const QByteArray log = TCrypto().DesencriptarFicheroStream(carpeta.file(QStringLiteral("log/log.bd")));
     EXPECT_TRUE(log.endsWith(": Error en ObtenerRutaAcrobat: registre il\xB7legible")) << log.constData();
-}
-
-TEST(LeerCadenaRegistro, TextOnlyFromAnExistingTextValue)
-{
-    FakeRegistro registro;
-    registro.PonerValor(HKLM, QStringLiteral("\\SOFTWARE\\Prova"), QStringLiteral("Text"), QStringLiteral("valor"));
-    registro.PonerValor(HKLM, QStringLiteral("\\SOFTWARE\\Prova"), QStringLiteral("Numero"), 7);
-
-    QString texto = QStringLiteral("left over");
-    EXPECT_TRUE(LeerCadenaRegistro(HKLM, QStringLiteral("SOFTWARE\\Prova\\"), QStringLiteral("text"), texto));
-    EXPECT_EQ(texto, QStringLiteral("valor"));
-    EXPECT_FALSE(LeerCadenaRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Prova"), QStringLiteral("Numero"), texto));
-    EXPECT_TRUE(texto.isEmpty());
-    EXPECT_FALSE(LeerCadenaRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Cap"), QStringLiteral("Text"), texto));
-    RegistroRoto roto;
-    EXPECT_FALSE(LeerCadenaRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Prova"), QStringLiteral("Text"), texto));
 }
 
 } // namespace
