@@ -198,6 +198,7 @@ TFMRQTCoop::TFMRQTCoop(QWidget *parent)
     ordenarTabulacion();
     PrepararTablas();
     enlazarReglas();
+    enlazarListas();
 
     m_bteditar = new QPushButton(QStringLiteral("Editar"), this);
     m_bteditar->setObjectName(QStringLiteral("Bteditar"));

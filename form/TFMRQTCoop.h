@@ -101,6 +101,11 @@ private:
     // document when none is given.
     void producirPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> documento,
                      const std::function<std::shared_ptr<TXMLVEXDOC>()> &construir);
+    // Binds the lookup buttons of the company and project page (form/TFMRQTCoop_listas.cpp).
+    void enlazarListas();
+    // The project type picker, which applies the chosen type, and the sub-type picker.
+    void BitBtn6Click();
+    void BitBtn3Click();
     void construirPaginas();
     void construirControles();
     void resolverReferencias();

@@ -3,6 +3,8 @@
 
 #include "form/ReglasCampos.h"
 #include "form/ReglasDeclaracion.h"
+#include "form/dialogs/TFCnae.h"
+#include "form/dialogs/TFMeses.h"
 
 void TFMRQTCoop::enlazarReglas()
 {
@@ -13,6 +15,9 @@ void TFMRQTCoop::enlazarReglas()
     servicios.cargando = [] { return CargandoSolicitud; };
     servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };
     servicios.guardarSolicitud = [this] { GuardarSolicitud(); };
+    servicios.elegirMes = [](const QString &) { return TFMeses::Elegir(); };
+    servicios.elegirCnae = &TFCnae::ElegirCNAE;
+    servicios.elegirIae = &TFCnae::ElegirIAE;
     m_reglas = new ReglasCampos(this, std::move(servicios));
 }
 

@@ -1,0 +1,171 @@
+#include "form/dialogs/TFCnae.h"
+
+#include "QStringPrinter.h"
+#include "fakes/ScriptedPrompt.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Entries as the start-up lists keep them: each text with one blank appended.
+registro entrada(const QString &codigo, const QString &descripcion)
+{
+    return {codigo + u' ', descripcion + u' '};
+}
+
+// The start-up lists replaced for one test.
+class ListasActividad : public testing::Test
+{
+protected:
+    ListasActividad()
+        : m_cnae(ListaCnae)
+        , m_iae(ListaIAE98)
+    {
+        ListaCnae = {
+            entrada("1071", "Fabricación de pan y de productos frescos de panadería y pastelería"),
+            entrada("2511", "Fabricación de estructuras metálicas y sus componentes"),
+            entrada("2550", "Forja, estampación y embutición de metales; metalurgia de polvos"),
+            entrada("4711", "Comercio al por menor en establecimientos no especializados"),
+            entrada("6201", "Actividades de programación informática"),
+        };
+        ListaIAE98 = {
+            entrada("1", "SECCIÓN 1: ACTIVIDADES EMPRESARIALES"),
+            entrada("673.2", "otros cafés y bares"),
+            entrada("2", "SECCIÓN 2: ACTIVIDADES PROFESIONALES"),
+            entrada("731", "Abogados"),
+            entrada("3", "SECCIÓN 3: ACTIVIDADES ARTÍSTICAS"),
+            entrada("013", "Actores de cine y teatro"),
+        };
+    }
+    ~ListasActividad() override
+    {
+        ListaCnae = m_cnae;
+        ListaIAE98 = m_iae;
+    }
+
+    static QStringList codigos(const TFCnae &dialogo)
+    {
+        QStringList lista;
+        for (int r = 0; r < dialogo.grid()->rowCount(); ++r)
+            lista.append(dialogo.grid()->item(r, 0)->text().trimmed());
+        return lista;
+    }
+
+    ScriptedPrompt prompt;
+
+private:
+    L_registros m_cnae;
+    L_registros m_iae;
+};
+
+TEST_F(ListasActividad, SearchKeepsTheEntriesContainingTheTextInListOrder)
+{
+    const QString kNoTrobat = QStringLiteral("No s'ha trobat cap codi amb aquesta numeració.");
+    struct Caso
+    {
+        const char *texto;
+        QStringList codigos;
+        QStringList mensajes;
+    };
+    const QStringList totes = {"1071", "2511", "2550", "4711", "6201"};
+    const Caso casos[] = {
+        {"fabric", {"1071", "2511"}, {}},
+        {"ÍNFORM", totes, {kNoTrobat}},
+        {"informática", {"6201"}, {}},
+        {"25", {"2511", "2550"}, {}},
+        {"", totes, {}},
+        {"zzz", totes, {kNoTrobat}},
+    };
+    for (const Caso &caso : casos) {
+        TFCnae dialogo;
+        dialogo.MostrarCNAE();
+        prompt.messages.clear();
+        dialogo.abuscar()->setText(QString::fromUtf8(caso.texto));
+        QTest::keyClick(dialogo.abuscar(), Qt::Key_Return);
+        EXPECT_EQ(codigos(dialogo), caso.codigos) << caso.texto;
+        EXPECT_EQ(prompt.messages, caso.mensajes) << caso.texto;
+    }
+}
+
+TEST_F(ListasActividad, TheCodeInTheBoxSelectsTheFirstCodeBeginningWithIt)
+{
+    TFCnae dialogo;
+    dialogo.MostrarCNAE();
+    dialogo.abuscar()->setText(QStringLiteral("25"));
+    dialogo.abuscarChange();
+    EXPECT_EQ(dialogo.grid()->currentRow(), 1);
+    // Typing alone does not move the selection.
+    dialogo.abuscar()->setText(QStringLiteral("62"));
+    EXPECT_EQ(dialogo.grid()->currentRow(), 1);
+}
+
+TEST_F(ListasActividad, AcceptGivesTheCodeAndDescriptionWithoutTheirTrailingBlank)
+{
+    TFCnae dialogo;
+    dialogo.MostrarCNAE();
+    dialogo.grid()->setCurrentCell(3, 1);
+    dialogo.botonAceptar()->click();
+    EXPECT_TRUE(dialogo.Aceptado);
+    EXPECT_EQ(dialogo.CodigoSeleccionado, QStringLiteral("4711"));
+    EXPECT_EQ(dialogo.DescripcionSeleccionada, QStringLiteral("Comercio al por menor en establecimientos no especializados"));
+}
+
+TEST_F(ListasActividad, ASectionHeadingIsNeverLeftCurrent)
+{
+    TFCnae dialogo;
+    dialogo.MostrarIAE();
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Epígraf IAE"));
+    dialogo.grid()->setCurrentCell(1, 0);
+    // Selecting the heading of section 2 lands on the row after it; moving up onto it passes over it.
+    dialogo.grid()->setCurrentCell(2, 0);
+    EXPECT_EQ(dialogo.grid()->currentRow(), 3);
+    dialogo.grid()->setCurrentCell(2, 0);
+    EXPECT_EQ(dialogo.grid()->currentRow(), 1);
+    QTest::keyClick(dialogo.grid(), Qt::Key_Up);
+    EXPECT_EQ(dialogo.grid()->currentRow(), 1);
+    EXPECT_EQ(dialogo.grid()->columnSpan(2, 0), 2);
+}
+
+TEST_F(ListasActividad, ALongDescriptionTakesAsManyLinesAsItsWrappedText)
+{
+    ListaCnae.append(entrada("9999", QStringLiteral("Actividad de prueba ").repeated(12)));
+    TFCnae dialogo;
+    dialogo.MostrarCNAE();
+    const int ultima = dialogo.grid()->rowCount() - 1;
+    EXPECT_EQ(dialogo.LineasDescripcion(0), 1);
+    EXPECT_GT(dialogo.LineasDescripcion(ultima), 2);
+    EXPECT_EQ(dialogo.grid()->rowHeight(ultima), 18 * dialogo.LineasDescripcion(ultima));
+}
+
+TEST_F(ListasActividad, TheFormsChoiceOpensOnTheFieldsCodeWithItsNote)
+{
+    QString nota;
+    int filaInicial = -1;
+    prompt.dialogs.push_back([&](QDialog *d) {
+        auto *dialogo = qobject_cast<TFCnae *>(d);
+        nota = dialogo->RichView1()->toPlainText();
+        filaInicial = dialogo->grid()->currentRow();
+        dialogo->grid()->setCurrentCell(4, 0);
+        QTest::keyClick(dialogo->grid(), Qt::Key_Enter);
+        return dialogo->result();
+    });
+    EXPECT_EQ(TFCnae::ElegirCNAE(QStringLiteral("47")), std::optional<QString>(QStringLiteral("6201")));
+    EXPECT_EQ(filaInicial, 3);
+    EXPECT_EQ(nota, QStringLiteral("NOTA: \nA l'hora de cercar el seu epígraf cal tenir en compte que el llistat és el del CCAE 2009."));
+
+    prompt.dialogs.push_back([](QDialog *d) {
+        auto *dialogo = qobject_cast<TFCnae *>(d);
+        dialogo->grid()->setCurrentCell(3, 0);
+        dialogo->reject();
+        return dialogo->result();
+    });
+    EXPECT_EQ(TFCnae::ElegirIAE(QString()), std::nullopt);
+}
+
+} // namespace
