@@ -6,6 +6,41 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// Runs the accept action on Enter in a grid, instead of the grid's own handling of the key.
+class FiltroIntro : public QObject
+{
+public:
+    FiltroIntro(QObject *parent, std::function<void()> aceptar)
+        : QObject(parent)
+        , m_aceptar(std::move(aceptar))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent *>(event)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                m_aceptar();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_aceptar;
+};
+
+} // namespace
+
+void DialogoLista::AceptarConIntro(QTableWidget *grid, std::function<void()> aceptar)
+{
+    grid->installEventFilter(new FiltroIntro(grid, std::move(aceptar)));
+}
+
 DialogoLista::DialogoLista(QWidget *parent, DelegadoLista::Estilo estilo)
     : QDialog(parent)
     , m_grid(new QTableWidget(this))
@@ -16,7 +51,7 @@ DialogoLista::DialogoLista(QWidget *parent, DelegadoLista::Estilo estilo)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_grid->setObjectName(QStringLiteral("grid"));
     DelegadoLista::Preparar(m_grid, std::move(estilo));
-    m_grid->installEventFilter(this);
+    AceptarConIntro(m_grid, [this] { Aceptar(); });
     for (QPushButton *boton : {m_aceptar, m_cancelar})
         boton->setAutoDefault(false);
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
@@ -36,18 +71,6 @@ DialogoLista::DialogoLista(QWidget *parent, DelegadoLista::Estilo estilo)
 void DialogoLista::SetEstiloLista(DelegadoLista::Estilo estilo)
 {
     static_cast<DelegadoLista *>(m_grid->itemDelegate())->SetEstilo(std::move(estilo));
-}
-
-bool DialogoLista::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            Aceptar();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void DialogoLista::showEvent(QShowEvent *event)

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
@@ -20,6 +22,9 @@ public:
     QPushButton *botonAceptar() const { return m_aceptar; }
     QPushButton *botonCancelar() const { return m_cancelar; }
 
+    // Enter in the grid runs `aceptar` (every pick list accepts its current row so).
+    static void AceptarConIntro(QTableWidget *grid, std::function<void()> aceptar);
+
 protected:
     explicit DialogoLista(QWidget *parent, DelegadoLista::Estilo estilo = {});
 
@@ -32,7 +37,6 @@ protected:
     // Where a list puts what stands above its grid.
     QVBoxLayout *marco() const { return m_marco; }
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // The grid takes the focus, its current row at the top.
     void showEvent(QShowEvent *event) override;
 

@@ -14,10 +14,11 @@
 
 namespace {
 
-constexpr int kAncho = 721;
-constexpr int kAlto = 402;
 constexpr int kAnchoCodigo = 64;
 constexpr int kAnchoActividad = 655;
+// The two columns, the window's margins, the grid's frame and its scroll bar.
+constexpr int kAncho = kAnchoCodigo + kAnchoActividad + 60;
+constexpr int kAlto = 402;
 constexpr int kAltoNota = 95;
 constexpr int kMaxBusqueda = 52;
 constexpr int kMargenLineas = 25;

@@ -5,17 +5,20 @@
 #include "core/xml/UXMLseleccion.h"
 #include "core/xml/XmlDocument.h"
 #include "form/dialogs/DelegadoLista.h"
+#include "form/dialogs/DialogoLista.h"
 #include "framework/Prompt.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace UXMLseleccion;
 
@@ -56,6 +59,7 @@ TFseleccion::TFseleccion(QWidget *parent)
     , m_grid(new QTableWidget(this))
     , m_aceptar(new QPushButton(QStringLiteral("&Accepta"), this))
     , m_cancelar(new QPushButton(QStringLiteral("&Cancel·la"), this))
+    , m_separacionBotones(new QSpacerItem(8, 0))
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_buscar->setObjectName(QStringLiteral("buscar"));
@@ -71,7 +75,7 @@ TFseleccion::TFseleccion(QWidget *parent)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->installEventFilter(this);
+    DialogoLista::AceptarConIntro(m_grid, [this] { Aceptar(); });
 
     for (QPushButton *boton : {m_aceptar, m_cancelar})
         boton->setAutoDefault(false);
@@ -97,7 +101,7 @@ TFseleccion::TFseleccion(QWidget *parent)
     auto *botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(m_aceptar);
-    botones->addSpacing(8);
+    botones->addSpacerItem(m_separacionBotones);
     botones->addWidget(m_cancelar);
     botones->addStretch(1);
 
@@ -146,7 +150,12 @@ void TFseleccion::CargarLista(const QDomDocument &documento)
             m_aceptar->setText(QStringLiteral("&Accepta"));
             m_cancelar->setText(QStringLiteral("&Cancel·la"));
         }
-        resize(anchoVisible + kMargenVentana, height());
+        const int ancho = anchoVisible + kMargenVentana;
+        resize(ancho, height());
+        // The buttons stand 2 g + 8 pixels apart, g growing with the window.
+        const int g = ancho > 200 ? ancho / 40 : -5;
+        m_separacionBotones->changeSize(std::max(0, 2 * g + 8), 0);
+        layout()->invalidate();
 
         m_panelBusqueda->setVisible(!m_busqueda.isEmpty());
         if (!m_busqueda.isEmpty())
@@ -270,18 +279,6 @@ void TFseleccion::showEvent(QShowEvent *event)
     m_grid->setFocus();
     if (m_panelBusqueda->isVisible())
         m_buscar->setFocus();
-}
-
-bool TFseleccion::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            Aceptar();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<QString> TFseleccion::Elegir(QWidget *propietario, const QString &nombre, const QString &actual)

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class QTableWidget;
 class QWidget;
 
@@ -50,7 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buscarChange(const QString &texto);
@@ -67,6 +67,7 @@ private:
     QTableWidget *m_grid;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
+    QSpacerItem *m_separacionBotones;
     QList<int> m_exportadas;
     QList<int> m_busqueda;
 };

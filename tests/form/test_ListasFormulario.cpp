@@ -170,6 +170,16 @@ TEST_F(ListasFormulario, ChangingTheProjectTypeAsksAndNoKeepsTheTypeApplied)
     EXPECT_EQ(campo("projtipus")->text(), kProyectoRD + u' ');
 }
 
+TEST_F(ListasFormulario, ATypeSavedWithoutItsTrailingBlankIsTheSameType)
+{
+    formulario->TipologiaActual = LimitesTipologia::kOcupacion;
+    campo("projtipus")->setText(LimitesTipologia::kOcupacion);
+    elegirFila<TFMesura>(0);
+    pulsar("BitBtn6");
+    EXPECT_TRUE(prompt.questions.isEmpty());
+    EXPECT_EQ(campo("projtipus")->text(), LimitesTipologia::kOcupacion + u' ');
+}
+
 TEST_F(ListasFormulario, TheSubtypeButtonFillsTheSubtypeWithoutAsking)
 {
     campo("subprojtipus")->setText(QStringLiteral("Projectes Industrials"));

@@ -116,6 +116,16 @@ TEST_F(ListasActividad, AcceptGivesTheCodeAndDescriptionWithoutTheirTrailingBlan
     EXPECT_EQ(dialogo.DescripcionSeleccionada, QStringLiteral("Comercio al por menor en establecimientos no especializados"));
 }
 
+TEST_F(ListasActividad, AnEmptyListHasNothingToAccept)
+{
+    ListaCnae.clear();
+    TFCnae dialogo;
+    dialogo.MostrarCNAE();
+    dialogo.botonAceptar()->click();
+    EXPECT_FALSE(dialogo.Aceptado);
+    EXPECT_EQ(dialogo.CodigoSeleccionado, QString());
+}
+
 TEST_F(ListasActividad, ASectionHeadingIsNeverLeftCurrent)
 {
     TFCnae dialogo;
