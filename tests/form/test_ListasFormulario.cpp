@@ -56,7 +56,7 @@ protected:
     {
         auto *b = formulario->findChild<QPushButton *>(QString::fromLatin1(boton));
         ASSERT_NE(b, nullptr) << boton;
-        b->setEnabled(true);
+        ASSERT_TRUE(b->isEnabled()) << boton;
         b->click();
     }
 
@@ -182,6 +182,9 @@ TEST_F(ListasFormulario, ATypeSavedWithoutItsTrailingBlankIsTheSameType)
 
 TEST_F(ListasFormulario, TheSubtypeButtonFillsTheSubtypeWithoutAsking)
 {
+    // A type that has sub-types.
+    elegirFila<TFMesura>(0);
+    pulsar("BitBtn6");
     campo("subprojtipus")->setText(QStringLiteral("Projectes Industrials"));
     int filaInicial = -1;
     prompt.dialogs.push_back([&filaInicial](QDialog *d) {
