@@ -2,6 +2,8 @@
 
 #include "checker/Instalaciones.h"
 #include "checker/VistaResultados.h"
+#include "framework/Prompt.h"
+#include "core/AppError.h"
 #include "core/ProgramFolder.h"
 #include "core/Versiones.h"
 #include "core/xml/XmlDocument.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -175,8 +178,24 @@ void TFConfig::Chequear()
     }
     if (!m_cancelado && m_raiz.Get_Java().Get_check() == kSi)
         ComprobarInstalacion(false);
-    // The tests of internet access, the proxy and the request's server addresses are not part of
-    // the run yet: they need the HTTP request layer.
+    if (!m_cancelado && m_raiz.Get_urls().Count() > 0) {
+        rv1->Encabezado(Texto("Connexió a internet", "Conexión a internet"));
+        const auto internet = m_raiz.Get_conf_internet();
+        m_proxyServidor.clear();
+        m_proxyPuerto.clear();
+        m_proxyUsuario.clear();
+        m_proxyPassword.clear();
+        if (internet.Get_proxy() == kSi) {
+            m_proxyServidor = internet.Get_servidor();
+            m_proxyPuerto = internet.Get_port();
+            if (!internet.Get_usuario().isEmpty()) {
+                m_proxyUsuario = internet.Get_usuario();
+                m_proxyPassword = internet.Get_password();
+            }
+        }
+        hilo1Work();
+        Pausa(m_pausa);
+    }
     if (!m_cancelado)
         Avanzar(m_raiz.Get_Certificados().Count());
 
@@ -209,6 +228,106 @@ void TFConfig::ComprobarInstalacion(bool acrobat)
                         {{QStringLiteral(" ") + texto}});
     Avanzar(1);
     Pausa(m_pausa);
+}
+
+TListaURLObj TFConfig::ConstruirLista() const
+{
+    const auto proxy = [this](tfConexion &conexion) {
+        conexion.proxyServidor = m_proxyServidor;
+        conexion.proxyPuerto = m_proxyPuerto;
+        conexion.proxyUsuario = m_proxyUsuario;
+        conexion.proxyPassword = m_proxyPassword;
+    };
+    TListaURLObj lista;
+    TURLObj internet;
+    internet.conexion.servidor = TMovrel::SitioInternet().servidor;
+    internet.conexion.puerto = TMovrel::SitioInternet().puerto;
+    internet.conexion.metodo = QStringLiteral("GET");
+    proxy(internet.conexion);
+    lista.append(internet);
+
+    const auto urls = m_raiz.Get_urls();
+    for (int i = 0; i < urls.Count(); ++i) {
+        const auto url = urls.Get_url(i);
+        TURLObj item;
+        item.conexion.servidor = url.Get_servidor();
+        item.conexion.puerto = url.Get_port().isEmpty() ? QStringLiteral("80") : url.Get_port();
+        item.conexion.ruta = url.Get_ruta();
+        item.conexion.ssl = url.Get_ssl().toUpper() == kSi;
+        item.nombre = url.Get_descripcion();
+        const QString metodo = url.Get_metodo().toUpper();
+        item.conexion.metodo = metodo.isEmpty() ? QStringLiteral("GET") : metodo;
+        proxy(item.conexion);
+        const auto parametros = url.Get_parametros();
+        for (int j = 0; j < parametros.Count(); ++j)
+            item.conexion.parametros.append(parametros.Get_parametro(j).Get_nombre() + QLatin1Char('=') + parametros.Get_parametro(j).Get_valor());
+        lista.append(item);
+    }
+    return lista;
+}
+
+// The network part of a run: the proxy agreement and internet access, then each server address
+// while the run is not cancelled.
+void TFConfig::hilo1Work()
+{
+    using Imagen = VistaResultados::Imagen;
+    ListaURL = ConstruirLista();
+    TMovrel movrel(m_idioma);
+    const QScopedValueRollback<TMovrel *> enCurso(m_movrel, &movrel);
+    try {
+        const bool conectado = movrel.ComprobarConexion(m_proxyServidor, m_proxyPuerto, this, ListaURL);
+        const bool espanol = movrel.Idioma() == QStringLiteral("es");
+        const QString internet = espanol ? QStringLiteral("Acceso a internet") : QStringLiteral("Accés a internet");
+        if (conectado) {
+            if (!m_cancelado)
+                rv1->LineaResultado(Imagen::Exito, {{QStringLiteral(" ") + internet}});
+            const QString acceso = espanol ? QStringLiteral(" Acceso a URL ") : QStringLiteral(" Accés a URL ");
+            for (int i = 1; i < ListaURL.size() && !m_cancelado; ++i) {
+                TURLObj &item = ListaURL[i];
+                movrel.ComprobarURL(this, item);
+                if (m_cancelado)
+                    break;
+                const QString direccion = !item.nombre.isEmpty()
+                    ? item.nombre
+                    : (item.conexion.ssl ? QStringLiteral("https://") : QStringLiteral("http://")) + item.conexion.servidor
+                          + QLatin1Char(':') + item.conexion.puerto + item.conexion.ruta;
+                if (item.codigo.isEmpty())
+                    rv1->LineaResultado(Imagen::Exito, {{acceso + direccion}});
+                else
+                    rv1->LineaResultado(Imagen::Fallo, {{acceso + direccion + QStringLiteral(": ") + item.descripcion
+                                                         + QStringLiteral(" (") + item.codigo + QLatin1Char(')')}});
+            }
+        } else if (!m_cancelado) {
+            const TURLObj &prueba = ListaURL.first();
+            if (prueba.codigo != QStringLiteral("PROXY")) {
+                rv1->LineaResultado(Imagen::Fallo, {{QStringLiteral(" ")}, {internet + QLatin1Char(':'), true},
+                                                   {QStringLiteral(" ") + prueba.descripcion + QLatin1Char('(') + prueba.codigo + QLatin1Char(')')}});
+            } else {
+                rv1->LineaResultado(Imagen::Aviso, {{QStringLiteral(" ")},
+                                                   {espanol ? QStringLiteral("Configuración:") : QStringLiteral("Configuració:"), true},
+                                                   {QStringLiteral(" ") + prueba.descripcion}});
+                rv1->LineaResultado(Imagen::Fallo, {{QStringLiteral(" ")}, {internet + QLatin1Char(':'), true},
+                                                   {QStringLiteral(" ") + movrel.UltimoTexto() + QLatin1Char('(') + movrel.UltimoCodigo() + QLatin1Char(')')}});
+            }
+        }
+    } catch (const EAppError &error) {
+        Prompt::error(this, error.message());
+    }
+    AdvProgressBar1->setValue(m_cancelado ? 0 : AdvProgressBar1->maximum());
+    ListaURL.clear();
+}
+
+void TFConfig::enviarDatos(qint64)
+{
+    if (!m_cancelado)
+        Avanzar(1);
+    BAceptar->setEnabled(true);
+    QCoreApplication::processEvents();
+}
+
+void TFConfig::recibirDatos(qint64, qint64, bool)
+{
+    QCoreApplication::processEvents();
 }
 
 void TFConfig::Avanzar(int pasos)
@@ -245,6 +364,8 @@ void TFConfig::Pausa(int milisegundos)
 void TFConfig::Cancelar()
 {
     m_cancelado = true;
+    if (m_movrel)
+        m_movrel->Cancelar();
     if (m_espera)
         m_espera->quit();
     MostrarAnimacion(false);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "checker/TMovrel.h"
 #include "core/xml/checkxml.h"
+#include "submission/http/IhttpGrafico.h"
 
 #include <QDomDocument>
 #include <QTimer>
@@ -12,10 +14,11 @@ class QProgressBar;
 class QPushButton;
 class VistaResultados;
 
-// The checker's window: reads the check request, tests what it asks for (the PDF reader and the
-// Java runtime) and shows one line per test. The run starts two seconds after the window is first
-// shown; it can be cancelled, started again after a cancel, and the window closed at any time.
-class TFConfig : public QWidget
+// The checker's window: reads the check request, tests what it asks for (the PDF reader, the Java
+// runtime, internet access, the proxy and the server addresses) and shows one line per test. The
+// run starts two seconds after the window is first shown; it can be cancelled, started again
+// after a cancel, and the window closed at any time.
+class TFConfig : public QWidget, public IhttpGrafico
 {
     Q_OBJECT
 
@@ -31,6 +34,10 @@ public:
     int CalcularPasos() const;
     // Stops the run under way: no further test starts.
     void Cancelar();
+
+    // Progress of a network test.
+    void enviarDatos(qint64 enviados) override;
+    void recibirDatos(qint64 recibidos, qint64 longitud, bool completo) override;
 
     void BAceptarClick();
     void BiniciarClick();
@@ -53,6 +60,8 @@ private:
     bool Espanol() const;
     void Timer2Timer();
     void ComprobarInstalacion(bool acrobat);
+    void hilo1Work();
+    TListaURLObj ConstruirLista() const;
     void MostrarAnimacion(bool enMarcha);
     void Pausa(int milisegundos);
     void Avanzar(int pasos);
@@ -69,6 +78,12 @@ private:
     bool m_mostrada = false;
     int m_pausa = 500;
     QEventLoop *m_espera = nullptr;
+    TMovrel *m_movrel = nullptr;
+    TListaURLObj ListaURL;
+    QString m_proxyServidor;
+    QString m_proxyPuerto;
+    QString m_proxyUsuario;
+    QString m_proxyPassword;
 
     QWidget *AdvPanel1;
     QProgressBar *AdvProgressBar1;

@@ -1,0 +1,72 @@
+#include "checker/TPeticionHTTP.h"
+
+#include "checker/TraducirError.h"
+#include "submission/http/ThttpRTC.h"
+
+TPeticionHTTP::TPeticionHTTP(const QString &idioma)
+    : m_idioma(idioma)
+{
+}
+
+TPeticionHTTP::~TPeticionHTTP() = default;
+
+void TPeticionHTTP::AsignarGrafico(IhttpGrafico *grafico)
+{
+    if (grafico)
+        m_grafico = grafico;
+}
+
+void TPeticionHTTP::AsignarIdioma(const QString &idioma)
+{
+    if (!idioma.isEmpty())
+        m_idioma = idioma;
+}
+
+bool TPeticionHTTP::iniciar()
+{
+    if (!m_conexion) {
+        textoError = m_idioma == QStringLiteral("es")
+            ? QStringLiteral("Antes de llamar al procedimiento iniciar debe configurar el conf_conexion.")
+            : QStringLiteral("Abans de cridar al procediment iniciar deu configurar el conf_conexion.");
+        return false;
+    }
+    if (!m_http)
+        m_http = std::make_unique<ThttpRTC>();
+    m_http->SetProgreso(m_grafico);
+    if (!m_conexion->proxyServidor.isEmpty()) {
+        const QString puerto = m_conexion->proxyPuerto.isEmpty() ? QStringLiteral("80") : m_conexion->proxyPuerto;
+        m_http->SetProxy(QStringLiteral("http://") + m_conexion->proxyServidor + QLatin1Char(':') + puerto,
+                         m_conexion->proxyUsuario, m_conexion->proxyPassword);
+    }
+    m_http->SetSSL(m_conexion->ssl);
+    m_http->SetTimeoutRecepcion(m_conexion->timeoutRecepcion);
+    return true;
+}
+
+bool TPeticionHTTP::Ejecutar()
+{
+    const tfConexion &c = *m_conexion;
+    if (c.metodo == QStringLiteral("POST"))
+        m_http->Post(c.servidor, c.puerto, c.ruta, c.parametros);
+    else if (c.metodo == QStringLiteral("GET"))
+        m_http->Get(c.servidor, c.puerto, c.ruta, c.parametros);
+    else {
+        textoError = (m_idioma == QStringLiteral("es") ? QStringLiteral("Método no soportado: ") : QStringLiteral("Mètode no suportat: ")) + c.metodo;
+        return false;
+    }
+    if (m_http->Error() || !m_http->Respuesta()) {
+        codigoError = m_http->CodigoError();
+        if (!codigoError.isEmpty())
+            textoError = TraducirError(codigoError, m_idioma);
+    } else {
+        respuesta = m_http->Respuesta();
+        codigoError.clear();
+    }
+    return true;
+}
+
+void TPeticionHTTP::Cancelar()
+{
+    if (m_http)
+        m_http->Desconectar();
+}

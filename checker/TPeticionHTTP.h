@@ -1,0 +1,46 @@
+#pragma once
+
+#include "submission/http/tfConexion.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class IhttpGrafico;
+class ThttpRTC;
+
+// Runs one request of the checker without a window: the checker's own window gets the progress
+// calls, and a failure's code is translated with the checker's error texts.
+class TPeticionHTTP
+{
+public:
+    explicit TPeticionHTTP(const QString &idioma = QStringLiteral("es"));
+    ~TPeticionHTTP();
+
+    // The request to run (not owned).
+    void AsignarConexion(const tfConexion *conexion) { m_conexion = conexion; }
+    // Absent is ignored.
+    void AsignarGrafico(IhttpGrafico *grafico);
+    // Empty is ignored.
+    void AsignarIdioma(const QString &idioma);
+
+    // Prepares the runner with the request's proxy, TLS and receive limit; false with the error
+    // text when there is no request.
+    bool iniciar();
+    // Runs the request ("POST" or "GET"); false, with the error text, for any other method. After
+    // a run the failure's code and text, or the reply, are set.
+    bool Ejecutar();
+    void Cancelar();
+
+    QString codigoError;
+    QString textoError;
+    std::optional<QByteArray> respuesta;
+
+private:
+    const tfConexion *m_conexion = nullptr;
+    IhttpGrafico *m_grafico = nullptr;
+    QString m_idioma;
+    std::unique_ptr<ThttpRTC> m_http;
+};
