@@ -16,12 +16,6 @@ void TPeticionHTTP::AsignarGrafico(IhttpGrafico *grafico)
         m_grafico = grafico;
 }
 
-void TPeticionHTTP::AsignarIdioma(const QString &idioma)
-{
-    if (!idioma.isEmpty())
-        m_idioma = idioma;
-}
-
 bool TPeticionHTTP::iniciar()
 {
     if (!m_conexion) {

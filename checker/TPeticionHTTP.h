@@ -23,8 +23,6 @@ public:
     void AsignarConexion(const tfConexion *conexion) { m_conexion = conexion; }
     // Absent is ignored.
     void AsignarGrafico(IhttpGrafico *grafico);
-    // Empty is ignored.
-    void AsignarIdioma(const QString &idioma);
 
     // Prepares the runner with the request's proxy, TLS and receive limit; false with the error
     // text when there is no request.
