@@ -3,6 +3,38 @@
 #include "checker/TraducirError.h"
 #include "submission/http/ThttpRTC.h"
 
+namespace {
+
+// The socket error number the checker's texts speak of, for a request that broke off without an
+// HTTP status. A cancelled request is never shown, so an aborted one counts as timed out.
+QString codigoDeRed(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return QStringLiteral("10061");
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("10054");
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+        return QStringLiteral("11001");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("10060");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("12157");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("10050");
+    default:
+        return QStringLiteral("12029");
+    }
+}
+
+} // namespace
+
 TPeticionHTTP::TPeticionHTTP(const QString &idioma)
     : m_idioma(idioma)
 {
@@ -50,6 +82,8 @@ bool TPeticionHTTP::Ejecutar()
     }
     if (m_http->Error() || !m_http->Respuesta()) {
         codigoError = m_http->CodigoError();
+        if (codigoError == QStringLiteral("0") && m_http->ErrorRed() != QNetworkReply::NoError)
+            codigoError = codigoDeRed(m_http->ErrorRed());
         if (!codigoError.isEmpty())
             textoError = TraducirError(codigoError, m_idioma);
     } else {

@@ -166,6 +166,7 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
 {
     m_error = false;
     m_codigoError.clear();
+    m_errorRed = QNetworkReply::NoError;
     m_textoError.clear();
     m_respuesta.reset();
     const QString prefijo = metodo == "POST" ? QStringLiteral("Error en Post: ") : QStringLiteral("Error en Get: ");
@@ -269,6 +270,7 @@ void ThttpRTC::leerFinal()
     const QVariant atributoEstado = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int estado = atributoEstado.isValid() ? atributoEstado.toInt() : 0;
     const QNetworkReply::NetworkError error = m_reply->error();
+    m_errorRed = error;
     if (error == QNetworkReply::ProxyAuthenticationRequiredError) {
         fallar(QStringLiteral("407"), TextoEstadoHTTP(407));
         return;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,6 @@
 
 class IhttpGrafico;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // Runs one HTTP request at a time and waits for it while the event loop keeps running, so windows
 // repaint, timers fire and a Cancel button works. HTTPS always verifies the server's certificate:
@@ -56,6 +56,8 @@ public:
     // "407" when the proxy refused the login.
     const QString &CodigoError() const { return m_codigoError; }
     const QString &TextoError() const { return m_textoError; }
+    // The network error of the last request that was sent (NoError when none was, or it had none).
+    QNetworkReply::NetworkError ErrorRed() const { return m_errorRed; }
     // The body of the last reply that arrived whole, whatever its status; absent when none did.
     const std::optional<QByteArray> &Respuesta() const { return m_respuesta; }
 
@@ -89,4 +91,5 @@ private:
     QString m_codigoError;
     QString m_textoError;
     std::optional<QByteArray> m_respuesta;
+    QNetworkReply::NetworkError m_errorRed = QNetworkReply::NoError;
 };

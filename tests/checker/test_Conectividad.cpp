@@ -162,7 +162,8 @@ TEST_F(ConectividadTest, AProxyOnlyInTheRequestIsReportedWithTheFailedInternetTe
     ASSERT_EQ(vistas.size(), 3);
     EXPECT_EQ(vistas.at(1), QStringLiteral("[4] _Configuració:_ L'aplicació està configurada per a utilitzar servidor Proxy (Servidor: 127.0.0.1 Port: 1) "
                                            "i no obstant això el seu ordinador no disposa d'una configuració a través de Proxy."));
-    EXPECT_TRUE(vistas.at(2).startsWith(QStringLiteral("[1] _Accés a internet:_ Error transf"))) << vistas.at(2).toStdString();
+    EXPECT_EQ(vistas.at(2), QStringLiteral("[1] _Accés a internet:_ Error transferint dades amb el servidor. És possible que el servidor "
+                                           "no es trobe disponible en aquest moment. Prove a realitzar la connexió més tard.(10061)"));
     EXPECT_EQ(m_servidor.conexiones(), 0);
 }
 
