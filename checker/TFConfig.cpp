@@ -239,9 +239,10 @@ TListaURLObj TFConfig::ConstruirLista() const
         conexion.proxyPassword = m_proxyPassword;
     };
     TListaURLObj lista;
+    const TMovrel::Sitio sitio = TMovrel::SitioInternet();
     TURLObj internet;
-    internet.conexion.servidor = TMovrel::SitioInternet().servidor;
-    internet.conexion.puerto = TMovrel::SitioInternet().puerto;
+    internet.conexion.servidor = sitio.servidor;
+    internet.conexion.puerto = sitio.puerto;
     internet.conexion.metodo = QStringLiteral("GET");
     proxy(internet.conexion);
     lista.append(internet);
@@ -271,10 +272,10 @@ TListaURLObj TFConfig::ConstruirLista() const
 void TFConfig::hilo1Work()
 {
     using Imagen = VistaResultados::Imagen;
-    ListaURL = ConstruirLista();
     TMovrel movrel(m_idioma);
     const QScopedValueRollback<TMovrel *> enCurso(m_movrel, &movrel);
     try {
+        ListaURL = ConstruirLista();
         const bool conectado = movrel.ComprobarConexion(m_proxyServidor, m_proxyPuerto, this, ListaURL);
         const bool espanol = movrel.Idioma() == QStringLiteral("es");
         const QString internet = espanol ? QStringLiteral("Acceso a internet") : QStringLiteral("Accés a internet");

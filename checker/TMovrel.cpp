@@ -2,22 +2,29 @@
 
 #include "checker/TPeticionHTTP.h"
 #include "core/AppError.h"
+#include "core/FileIO.h"
+#include "core/ProgramFolder.h"
 #include "framework/Prompt.h"
 #include "platform/ProxySistema.h"
 
 #include <QScopedValueRollback>
+#include <QUrl>
 
 namespace {
 
 const QString kProxy = QStringLiteral("PROXY");
+const QString kFicheroSitio = QStringLiteral("internet.cfg");
 constexpr int kTimeoutURL = 15;
 
 } // namespace
 
-TMovrel::Sitio &TMovrel::SitioInternet()
+TMovrel::Sitio TMovrel::SitioInternet()
 {
-    static Sitio sitio{QStringLiteral("example.com"), QStringLiteral("80")};
-    return sitio;
+    const QString texto = QString::fromUtf8(FileIO::readAll(ProgramFolder::file(kFicheroSitio))).section(u'\n', 0, 0).trimmed();
+    const QUrl url(texto, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
+        throw EAppError(QStringLiteral("L'adreça de la prova d'internet configurada a %1 no és vàlida: \"%2\".").arg(kFicheroSitio, texto));
+    return {url.host(), QString::number(url.port(80))};
 }
 
 TMovrel::TMovrel(const QString &idioma)

@@ -27,12 +27,14 @@ using TListaURLObj = QList<TURLObj>;
 class TMovrel
 {
 public:
-    // The public web site of the internet test: a plain HTTP site that answers GET "/".
+    // The public web site of the internet test, a plain HTTP site that answers GET "/": the
+    // address on the first line of the setting "internet.cfg" in the program folder ("http://host/"
+    // or "http://host:port/"). Throws EAppError when it is missing or no such address.
     struct Sitio {
         QString servidor;
         QString puerto;
     };
-    static Sitio &SitioInternet();
+    static Sitio SitioInternet();
 
     explicit TMovrel(const QString &idioma);
     ~TMovrel();

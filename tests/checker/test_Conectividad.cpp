@@ -7,6 +7,7 @@
 #include "submission/EntornoRed.h"
 #include "submission/ServidorPrueba.h"
 
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -44,7 +45,9 @@ class ConectividadTest : public testing::Test
 protected:
     ConectividadTest()
     {
-        TMovrel::SitioInternet() = {QStringLiteral("127.0.0.1"), m_servidor.puerto()};
+        QFile sitio(m_carpeta.file(QStringLiteral("internet.cfg")));
+        EXPECT_TRUE(sitio.open(QIODevice::WriteOnly));
+        sitio.write("http://127.0.0.1:" + m_servidor.puerto().toLatin1() + "/\n");
         m_servidor.responder([](const PeticionRecibida &peticion) {
             RespuestaPrueba respuesta;
             if (peticion.destino.startsWith("/procesar"))
@@ -54,7 +57,6 @@ protected:
             return respuesta;
         });
     }
-    ~ConectividadTest() override { TMovrel::SitioInternet() = m_sitioOriginal; }
 
     // A request without installation tests and with the two services of the agency.
     std::unique_ptr<TFConfig> crear(const QString &idioma, std::function<void(const checkxml::TXMLMovrelType &)> ajustar = {})
@@ -89,7 +91,6 @@ protected:
         return QStringLiteral("http://127.0.0.1:") + m_servidor.puerto() + ruta;
     }
 
-    const TMovrel::Sitio m_sitioOriginal = TMovrel::SitioInternet();
     SinProxySistema m_sinProxy;
     TempProgramFolder m_carpeta;
     FakeRegistro m_registro;
@@ -194,6 +195,22 @@ TEST_F(ConectividadTest, AMethodThatCannotBeSentIsAFailure)
 
     EXPECT_EQ(lineas(*ventana).at(2), QStringLiteral("[1] Accés a URL Obtenir codi ORDAX: Mètode no suportat: PUT (Error)"));
     EXPECT_EQ(m_prompt.messages, QStringList{QStringLiteral("Error:\n\rMètode no suportat: PUT")});
+}
+
+TEST_F(ConectividadTest, AnInternetSiteSettingThatIsNoAddressEndsTheNetworkPart)
+{
+    const auto ventana = crear(QStringLiteral("cat"));
+    QFile sitio(m_carpeta.file(QStringLiteral("internet.cfg")));
+    ASSERT_TRUE(sitio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    sitio.write("ftp://127.0.0.1/\n");
+    sitio.close();
+
+    ventana->Chequear();
+
+    EXPECT_EQ(lineas(*ventana), QStringList{QStringLiteral("Connexió a internet")});
+    EXPECT_EQ(m_prompt.messages, QStringList{QStringLiteral("L'adreça de la prova d'internet configurada a internet.cfg no és vàlida: \"ftp://127.0.0.1/\".")});
+    EXPECT_EQ(m_servidor.conexiones(), 0);
+    EXPECT_FALSE(ventana->EnCurso());
 }
 
 } // namespace
