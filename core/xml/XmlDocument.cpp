@@ -17,11 +17,6 @@ QDomDocument emptyDocument()
     return QDomDocument(QDomDocumentType());
 }
 
-bool isBlank(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
-}
-
 // Text of blanks only is layout, not content (indentation, or a value of blanks that reads back
 // empty, as the DOM the stored files were first written with did).
 void dropBlankText(QDomNode element)
@@ -96,6 +91,11 @@ QString describeOrigin(const QString &origin)
 }
 
 } // namespace
+
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+}
 
 bool isXmlChar(char32_t c)
 {

@@ -23,6 +23,8 @@ constexpr int kMaxDepth = 256;
 // Characters XML 1.0 can carry; the others (most control characters, lone surrogates) are left
 // out of every text set on an element, so that whatever is set can always be written and read back.
 bool isXmlChar(char32_t c);
+// Text made only of blanks (space, tab, line feed, carriage return): the serialiser leaves it out.
+bool isBlank(const QString &text);
 QString storableText(const QString &text);
 
 // Parses bytes whose encoding follows their own declaration or byte order mark. `origin` names
