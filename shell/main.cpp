@@ -4,6 +4,7 @@
 #include "output/CodBarras/UCodbarras.h"
 #include "shell/Arranque.h"
 #include "shell/TFPrincipal.h"
+#include "submission/GenerarXML.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
         GenerarCodigoBarras(imagen, texto);
         return imagen;
     });
+    // The final printable pages carry the submitted data document.
+    InstalarGeneradorXML(GenerarXML);
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     if (!window)
         return 1;
