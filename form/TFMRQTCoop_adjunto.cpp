@@ -35,10 +35,10 @@ void TFMRQTCoop::bt_rutaClick()
         return;
 
     MostrarEspera(QStringLiteral("Adjuntant memoria..."));
-    // Every way out, errors included, gives the window back before any message.
-    auto espera = qScopeGuard([this] { OcultarEspera(); });
-    const auto informar = [&](const QString &mensaje) {
-        espera.dismiss();
+    // Every way out, errors included, gives the window back, and before any message (taking the
+    // wait bar down twice does no harm).
+    const auto espera = qScopeGuard([this] { OcultarEspera(); });
+    const auto informar = [this](const QString &mensaje) {
         OcultarEspera();
         Prompt::information(this, mensaje);
     };
@@ -61,7 +61,6 @@ void TFMRQTCoop::bt_rutaClick()
         && !Adjunto::PDFLegible(elegido))
         return informar(QStringLiteral("El fitxer PDF seleccionat no és vàlid"));
 
-    espera.dismiss();
     OcultarEspera();
     if (!QFile::copy(elegido, destino)) {
         Prompt::information(this, QStringLiteral("No s'ha pogut afegir el fitxer."));

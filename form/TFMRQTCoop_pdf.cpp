@@ -70,10 +70,10 @@ void TFMRQTCoop::producirPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> document
     const QString nombre = NombreSolicitud() + QStringLiteral(".pdf");
     const QString salida = ProgramFolder::file(QStringLiteral("PDF/") + (borrador ? QStringLiteral("Esborrany_") : QString()) + nombre);
     MostrarEspera(QStringLiteral("Generant PDF"));
-    // Every way out, errors included, takes the wait bar down before any message.
-    auto espera = qScopeGuard([this] { OcultarEspera(); });
-    const auto fallar = [&](const QString &mensaje) {
-        espera.dismiss();
+    // Every way out, errors included, takes the wait bar down, and before any message (taking it
+    // down twice does no harm).
+    const auto espera = qScopeGuard([this] { OcultarEspera(); });
+    const auto fallar = [this](const QString &mensaje) {
         OcultarEspera();
         Prompt::error(this, mensaje);
     };
@@ -90,7 +90,6 @@ void TFMRQTCoop::producirPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> document
     } catch (const EAppError &error) {
         return fallar(QStringLiteral("Formulari No Generat\nS'ha produït el següent error: ") + error.message());
     }
-    espera.dismiss();
     OcultarEspera();
     QApplication::beep();
     abrirEnLector(lector, salida);

@@ -2,13 +2,12 @@
 #include "form/TFMRQTCoop.h"
 
 #include "GridRows.h"
+#include "PlantillasPrueba.h"
 #include "QStringPrinter.h"
 #include "SolicitudValida.h"
 #include "SolicitudesPrueba.h"
 #include "core/AppError.h"
-#include "core/Passphrase.h"
 #include "core/PayloadEncoding.h"
-#include "core/TCrypto.h"
 #include "output/TXMLVEXDOC.h"
 
 #include <QFile>
@@ -60,14 +59,7 @@ class Impresion : public SolicitudesPrueba
 protected:
     Impresion()
     {
-        // The shipped templates, enciphered again with the tests' passphrase.
-        const TCrypto enviades(Passphrase::load(QStringLiteral(TAVEX_DIST_DIR "/passphrase.cfg")));
-        const TCrypto prova;
-        carpeta.makeFolder(QStringLiteral("Plantillas"));
-        for (const QString &nom : kPlantillas) {
-            prova.EncriptarStreamAFichero(enviades.DesencriptarFicheroStream(QStringLiteral(TAVEX_DIST_DIR "/Plantillas/") + nom),
-                                          carpeta.file(QStringLiteral("Plantillas/") + nom));
-        }
+        instalarPlantillas(carpeta);
         carpeta.makeFolder(QStringLiteral("Sol·licituds/") + kNombre);
         crearSolicitud(kNombre, QString(), QStringLiteral("4711"));
         formulario = abrir();

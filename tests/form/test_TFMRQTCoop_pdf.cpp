@@ -1,7 +1,6 @@
+#include "PlantillasPrueba.h"
 #include "SolicitudValida.h"
 #include "SolicitudesPrueba.h"
-#include "core/Passphrase.h"
-#include "core/TCrypto.h"
 #include "fakes/FakeRegistro.h"
 #include "pdf/TLibPDF.h"
 #include "shell/TFAcrobat.h"
@@ -20,13 +19,7 @@ class ProducirPDF : public SolicitudesPrueba
 protected:
     ProducirPDF()
     {
-        const TCrypto enviada(Passphrase::load(QStringLiteral(TAVEX_DIST_DIR "/passphrase.cfg")));
-        const TCrypto pruebas;
-        const QDir plantillas(QStringLiteral(TAVEX_DIST_DIR "/Plantillas"));
-        carpeta.makeFolder(QStringLiteral("Plantillas"));
-        for (const QString &nombre : plantillas.entryList({QStringLiteral("*.bd")}, QDir::Files))
-            pruebas.EncriptarStreamAFichero(enviada.DesencriptarFicheroStream(plantillas.filePath(nombre)),
-                                            carpeta.file(QStringLiteral("Plantillas/") + nombre));
+        instalarPlantillas(carpeta);
         QFile::link(QStringLiteral(TAVEX_DIST_DIR "/java"), carpeta.file(QStringLiteral("java")));
 
         const QString java = QFileInfo(QStandardPaths::findExecutable(QStringLiteral("java"))).canonicalFilePath();
