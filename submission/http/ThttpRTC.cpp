@@ -134,6 +134,15 @@ void ThttpRTC::Desconectar()
         m_reply->abort();
 }
 
+QSslConfiguration ThttpRTC::ConfiguracionTLS()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    // Any list set on the configuration switches off Qt's on-demand loading of the machine's
+    // roots, so the machine's roots are always listed with the extra ones.
+    tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + autoridadesAdicionales());
+    return tls;
+}
+
 QByteArray ThttpRTC::ParametrosURL(const QStringList &lineas)
 {
     QByteArrayList campos;
@@ -193,11 +202,8 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
 
     QNetworkRequest peticion(url);
     peticion.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    if (m_ssl) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(autoridadesAdicionales());
-        peticion.setSslConfiguration(tls);
-    }
+    if (m_ssl)
+        peticion.setSslConfiguration(ConfiguracionTLS());
     m_red->setProxy(proxyPara(url.scheme()));
 
     QNetworkReply *reply = nullptr;

@@ -4,6 +4,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -61,6 +62,9 @@ public:
     // The body of the last reply that arrived whole, whatever its status; absent when none did.
     const std::optional<QByteArray> &Respuesta() const { return m_respuesta; }
 
+    // What an HTTPS request trusts: the machine's certificate authorities, plus those of the
+    // extra file beside the program when it holds any.
+    static QSslConfiguration ConfiguracionTLS();
     // The form encoding of "name=value" lines: values percent-encoded byte by byte in
     // Windows-1252, a blank as "+"; names as they are.
     static QByteArray ParametrosURL(const QStringList &lineas);

@@ -5,11 +5,16 @@
 #include "ServidorPrueba.h"
 #include "TempProgramFolder.h"
 #include "submission/TFSocket.h"
+#include "submission/http/ThttpRTC.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -278,6 +283,43 @@ TEST_F(PeticionTls, AnHttpsSchemeInTheServerTextAsksForTls)
     TFSocket::EjecutarOculto(enClar, QStringLiteral("cat"));
     EXPECT_EQ(enClar.codigoError, QStringLiteral("0"));
     EXPECT_TRUE(sinTls.peticiones().isEmpty());
+}
+
+// What the extra file holds never takes the machine's own authorities away: a real server stays
+// reachable with or without the file, and a test or private authority is added to them.
+TEST_F(PeticionTls, TheMachinesAuthoritiesAreAlwaysTrustedAndTheExtraFilesAreAdded)
+{
+    const QList<QSslCertificate> sistema = QSslConfiguration::systemCaCertificates();
+    ASSERT_FALSE(sistema.isEmpty()) << "the machine lists no certificate authority";
+    const QSslCertificate autoridad = QSslCertificate::fromData(s_autoridad->autoridadPem).value(0);
+    ASSERT_FALSE(autoridad.isNull());
+
+    struct Caso
+    {
+        const char *nombre;
+        std::optional<QByteArray> fichero;
+        bool confiaEnLaAutoridad;
+    };
+    const Caso casos[] = {
+        {"no file", std::nullopt, false},
+        {"empty file", QByteArray(), false},
+        {"file without a certificate", QByteArray("no es un certificat\n"), false},
+        {"file with the test authority", s_autoridad->autoridadPem, true},
+    };
+    for (const Caso &caso : casos) {
+        QFile::remove(carpeta.file(QStringLiteral("autoritats.pem")));
+        if (caso.fichero) {
+            QFile fichero(carpeta.file(QStringLiteral("autoritats.pem")));
+            ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+            fichero.write(*caso.fichero);
+        }
+
+        const QList<QSslCertificate> confiadas = ThttpRTC::ConfiguracionTLS().caCertificates();
+
+        for (const QSslCertificate &raiz : sistema)
+            ASSERT_TRUE(confiadas.contains(raiz)) << caso.nombre << ": " << raiz.subjectDisplayName().toStdString();
+        EXPECT_EQ(confiadas.contains(autoridad), caso.confiaEnLaAutoridad) << caso.nombre;
+    }
 }
 
 // A loopback proxy that wants a login: it challenges a request without one and answers, in the
