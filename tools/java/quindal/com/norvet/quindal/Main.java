@@ -24,7 +24,7 @@ public final class Main {
         File report = new File(args[0]);
         File errorFile = new File(args[0] + ".txt");
         try {
-            PdfReader reader = new PdfReader(args[2]);
+            PdfReader reader = new LectorAcotado(args[2]);
             int pages = reader.getNumberOfPages();
             if (pages < 1)
                 throw new IllegalStateException("el document no té cap pàgina");
