@@ -1,10 +1,12 @@
 #include "checker/Movrel.h"
 #include "checker/TFConfig.h"
+#include "core/Permisos.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    Permisos::SoloPropietario();
     QApplication app(argc, argv);
     if (const auto ventana = CrearVentanaMovrel(app.arguments())) {
         ventana->show();

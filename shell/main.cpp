@@ -1,3 +1,4 @@
+#include "core/Permisos.h"
 #include "form/TFMRQTCoop.h"
 #include "framework/FabricaSolicitud.h"
 #include "framework/Guarded.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    Permisos::SoloPropietario();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TAVEX2019"));
     QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));

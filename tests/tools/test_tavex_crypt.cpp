@@ -2,6 +2,7 @@
 #include "TempProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,28 @@ INSTANTIATE_TEST_SUITE_P(Files, TavexCryptBadPassphrase, testing::Values(
     BadPassphrase{"too_short", "short", true},
     BadPassphrase{"too_long", QByteArray(51, 'a'), true}),
     [](const testing::TestParamInfo<BadPassphrase> &info) { return std::string(info.param.name); });
+
+// Its output is the owner's only, also where it replaces a file that others could read.
+TEST(TavexCrypt, WritesItsOutputForTheOwnerOnly)
+{
+    TempProgramFolder folder;
+    const QString key = folder.file(QStringLiteral("key.cfg"));
+    writeFile(key, kPassphrase + "\n");
+    writeFile(folder.file(QStringLiteral("plain")), "dades personals");
+    const QString enciphered = folder.file(QStringLiteral("x.bd"));
+    const QString deciphered = folder.file(QStringLiteral("back"));
+    writeFile(deciphered, "old");
+    ASSERT_TRUE(QFile::setPermissions(deciphered, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    ASSERT_EQ(runTool({QStringLiteral("encipher"), QStringLiteral("--passphrase-file"), key, folder.file(QStringLiteral("plain")), enciphered}).exitCode, 0);
+    ASSERT_EQ(runTool({QStringLiteral("decipher"), QStringLiteral("--passphrase-file"), key, enciphered, deciphered}).exitCode, 0);
+
+    for (const QString &output : {enciphered, deciphered}) {
+        EXPECT_EQ(QFileInfo(output).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner)
+            << output.toStdString();
+    }
+    EXPECT_EQ(readFile(deciphered), "dades personals");
+}
 
 TEST(TavexCrypt, MissingSourceFails)
 {

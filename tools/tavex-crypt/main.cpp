@@ -2,11 +2,13 @@
 #include "core/AppError.h"
 #include "core/FileIO.h"
 #include "core/Passphrase.h"
+#include "core/Permisos.h"
 #include "core/TCrypto.h"
 #include "core/Windows1252.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -22,6 +24,7 @@ int fail(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    Permisos::SoloPropietario();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavex-crypt"));
 
@@ -58,6 +61,10 @@ int main(int argc, char *argv[])
         } else {
             crypto.EncriptarFichero(source, destination);
         }
+        // What it writes is the user's data in the clear or enciphered; an existing file it
+        // replaced may have been readable by others.
+        if (!QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner))
+            return fail(QStringLiteral("cannot make %1 private to its owner").arg(destination));
     } catch (const EAppError &error) {
         return fail(error.message());
     }
