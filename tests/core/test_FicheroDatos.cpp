@@ -160,24 +160,41 @@ TEST(FicheroDatos, RootOutlivesTheDocumentVariable)
     EXPECT_EQ(GetSolicitud(campos.document()).Get_datos().Get_campos().Count(), 1);
 }
 
-TEST(FicheroDatos, HashIsTakenWithAnEmptyHashLeafAndSurvivesSaving)
+TEST(FicheroDatos, HashIsTakenOverTheWindows1252TextWithAnEmptyHashLeafAndSurvivesSaving)
 {
-    TempProgramFolder folder;
-    const TXMLSolicitudType solicitud = newApplication();
-    solicitud.Get_cabecera().Set_hash(QStringLiteral("OLD"));
-    const QString hash = ActualizarHash(solicitud);
+    // What is hashed, written out as Windows-1252 bytes: "·" is B7, "€" is 80, "à" is E0.
+    const QByteArray header = "<cabecera><versionform>TAV19</versionform><versionproy>18/02/2019</versionproy>"
+                              "<version>1.1</version><hash/><estado/><codigoVORIK/></cabecera>";
+    struct Case
+    {
+        const char *name;
+        QString valor; // of one field; none when empty
+        QByteArray hashed;
+    };
+    const Case cases[] = {
+        {"header_only", QString(), "<solicitud>" + header + "</solicitud>"},
+        {"catalan_text", QStringLiteral("Sol·licitud de 1.000 € à"),
+         "<solicitud>" + header + "<datos><campos><campo><valor>Sol\xB7licitud de 1.000 \x80 \xE0</valor></campo></campos></datos></solicitud>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        const TXMLSolicitudType solicitud = newApplication();
+        if (!c.valor.isEmpty())
+            solicitud.Get_datos().Get_campos().Add().Set_valor(c.valor);
+        solicitud.Get_cabecera().Set_hash(QStringLiteral("OLD"));
+        const QString hash = ActualizarHash(solicitud);
 
-    const QByteArray hashed = "<solicitud><cabecera><versionform>TAV19</versionform><versionproy>18/02/2019</versionproy>"
-                              "<version>1.1</version><hash/><estado/><codigoVORIK/></cabecera></solicitud>";
-    EXPECT_EQ(hash, QString::fromLatin1(QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex().toUpper()));
-    EXPECT_EQ(solicitud.Get_cabecera().Get_hash(), hash);
+        EXPECT_EQ(hash, QString::fromLatin1(QCryptographicHash::hash(c.hashed, QCryptographicHash::Sha256).toHex().toUpper()));
+        EXPECT_EQ(solicitud.Get_cabecera().Get_hash(), hash);
 
-    // Saved and read back, the same document hashes alike: the unchanged-check relies on it.
-    const QString path = folder.file(QStringLiteral("sol.vrk"));
-    Xml::writeEnciphered(solicitud.document(), path);
-    const TXMLSolicitudType reread = GetSolicitud(Xml::readEnciphered(path));
-    EXPECT_EQ(reread.Get_cabecera().Get_hash(), hash);
-    EXPECT_EQ(ActualizarHash(reread), hash);
+        // Saved and read back, the same document hashes alike: the unchanged-check relies on it.
+        const QString path = folder.file(QStringLiteral("sol.vrk"));
+        Xml::writeEnciphered(solicitud.document(), path);
+        const TXMLSolicitudType reread = GetSolicitud(Xml::readEnciphered(path));
+        EXPECT_EQ(reread.Get_cabecera().Get_hash(), hash);
+        EXPECT_EQ(ActualizarHash(reread), hash);
+    }
 }
 
 TEST(FicheroDatos, HashTellsApartCharactersOutsideWindows1252)

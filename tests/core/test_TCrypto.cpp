@@ -225,12 +225,25 @@ TEST(TCrypto, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(crypto.DesencriptarFicheroStream(path), QByteArray("old"));
 }
 
-TEST(TCrypto, HashSHA256)
+TEST(TCrypto, HashSHA256OfTheWindows1252Bytes)
 {
-    EXPECT_EQ(TCrypto::HashSHA256(QString()), QStringLiteral("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"));
-    EXPECT_EQ(TCrypto::HashSHA256(QStringLiteral("abc")), QStringLiteral("BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"));
-    // The text is hashed as Windows-1252 bytes: "·" is the single byte 0xB7.
-    EXPECT_EQ(TCrypto::HashSHA256(QStringLiteral("Sol·licitud")), TCrypto::HashSHA256(QString::fromLatin1("Sol\xB7licitud")));
+    // Digests taken with `sha256sum` of the literal bytes, apart from the code under test.
+    struct Case
+    {
+        const char *name;
+        QString text;
+        const char *digest;
+    };
+    const Case cases[] = {
+        {"empty", QString(), "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
+        {"ascii", QStringLiteral("abc"), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+        // printf 'Sol\xB7licitud' | sha256sum: "·" is the single byte B7, not the UTF-8 pair C2 B7.
+        {"middle_dot", QStringLiteral("Sol·licitud"), "C08446CE3D08516C171C0CCC7A3BF6D5AE6D82EFA38B36EB434D4B525AB1B3EF"},
+        // printf '\x80 \xE0\xE7' | sha256sum: the euro sign lies outside Latin-1, at 80.
+        {"euro_and_accents", QStringLiteral("€ àç"), "F21224A26BD3959E6071561D47C68E330CDF3CAB3351A5FFDCED637F005EBF0F"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TCrypto::HashSHA256(c.text), QLatin1String(c.digest)) << c.name;
 }
 
 TEST(TCrypto, HashMD5DropsLeadingZeros)
