@@ -8,4 +8,8 @@ class FakeRegistro final : public ArbolRegistro
 public:
     FakeRegistro();
     ~FakeRegistro() override;
+
+    // Names the Java runtime whose program is `java` (its home is the folder above `bin/`), as
+    // the registry names an installed one.
+    void RegistrarJava(const QString &java);
 };

@@ -1,5 +1,6 @@
 #include "form/Adjunto.h"
 
+#include "HerramientasJava.h"
 #include "core/AppError.h"
 
 #include <QDir>
@@ -64,9 +65,10 @@ protected:
 
     QStringList ficherosDelUsuario() const { return QDir(usuario.path()).entryList(QDir::Files); }
 
-    static inline const QString kCarpetaJava = QStringLiteral(TAVEX_DIST_DIR "/java");
     QString java;
     QTemporaryDir usuario; // the folder the user picks the report from
+    QTemporaryDir programa;
+    const QString carpetaJava = instalarHerramientasJava(programa.path());
 };
 
 TEST_F(AdjuntoHerramienta, AReadablePdfPassesAndNothingIsLeftBesideIt)
@@ -78,7 +80,7 @@ TEST_F(AdjuntoHerramienta, AReadablePdfPassesAndNothingIsLeftBesideIt)
     propio.write("del usuari");
     propio.close();
 
-    EXPECT_TRUE(Adjunto::ComprobarConHerramienta(java, kCarpetaJava, ruta));
+    EXPECT_TRUE(Adjunto::ComprobarConHerramienta(java, carpetaJava, ruta));
     EXPECT_TRUE(Adjunto::PDFLegible(ruta));
     EXPECT_EQ(ficherosDelUsuario(), (QStringList{QStringLiteral("memoria.pdf"), QStringLiteral("pdf_memoria.pdf")}));
     ASSERT_TRUE(propio.open(QIODevice::ReadOnly));
@@ -92,7 +94,7 @@ TEST_F(AdjuntoHerramienta, AFileThatIsNoPdfFails)
     ASSERT_TRUE(fals.open(QIODevice::WriteOnly));
     fals.write("això no és un PDF");
     fals.close();
-    EXPECT_FALSE(Adjunto::ComprobarConHerramienta(java, kCarpetaJava, ruta));
+    EXPECT_FALSE(Adjunto::ComprobarConHerramienta(java, carpetaJava, ruta));
     EXPECT_FALSE(Adjunto::PDFLegible(ruta));
     EXPECT_EQ(ficherosDelUsuario(), QStringList{QStringLiteral("fals.pdf")});
 }
@@ -100,8 +102,8 @@ TEST_F(AdjuntoHerramienta, AFileThatIsNoPdfFails)
 TEST_F(AdjuntoHerramienta, ACheckerThatLeavesNoReportHasNotPassedTheFile)
 {
     const QString ruta = pdfDeUnaPagina(QStringLiteral("memoria.pdf"));
-    EXPECT_FALSE(Adjunto::ComprobarConHerramienta(QStringLiteral("/bin/true"), kCarpetaJava, ruta));
-    EXPECT_THROW(Adjunto::ComprobarConHerramienta(usuario.filePath(QStringLiteral("no-java")), kCarpetaJava, ruta), EAppError);
+    EXPECT_FALSE(Adjunto::ComprobarConHerramienta(QStringLiteral("/bin/true"), carpetaJava, ruta));
+    EXPECT_THROW(Adjunto::ComprobarConHerramienta(usuario.filePath(QStringLiteral("no-java")), carpetaJava, ruta), EAppError);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "HerramientasJava.h"
 #include "SolicitudesPrueba.h"
+#include "fakes/FakeRegistro.h"
 #include "form/Adjunto.h"
 #include "framework/TKWEditEx.h"
 
@@ -64,8 +66,8 @@ class AdjuntarInforme : public SolicitudesPrueba
 protected:
     AdjuntarInforme()
     {
-        // The program's Java tools, as installed beside it.
-        QFile::link(QStringLiteral(TAVEX_DIST_DIR "/java"), carpeta.file(QStringLiteral("java")));
+        instalarHerramientasJava(carpeta.path());
+        registro.RegistrarJava(QStringLiteral(TAVEX_JAVA));
         crearSolicitud();
         formulario = abrir();
     }
@@ -102,6 +104,7 @@ protected:
     }
 
     QTemporaryDir usuario;
+    FakeRegistro registro;
     TFMRQTCoop *formulario = nullptr;
 };
 

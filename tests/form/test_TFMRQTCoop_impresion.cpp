@@ -2,6 +2,7 @@
 #include "form/TFMRQTCoop.h"
 
 #include "GridRows.h"
+#include "HerramientasJava.h"
 #include "PlantillasPrueba.h"
 #include "QStringPrinter.h"
 #include "SolicitudValida.h"
@@ -348,11 +349,7 @@ TEST_F(Impresion, DocumentsConvertToReadablePdfs)
     control<TMemoEx>("memoria")->setPlainText(QStringLiteral("Línia u del resum\nLínia dos del resum"));
     fillGrid(*control<TablaGrid>("dam"), {{QStringLiteral("Torn CNC"), QString(), QStringLiteral("1"), QStringLiteral("48.500,00")}});
 
-    const QString java = carpeta.makeFolder(QStringLiteral("java"));
-    QDir(java).mkpath(QStringLiteral("temporals"));
-    const QDir eines(QStringLiteral(TAVEX_DIST_DIR "/java"));
-    for (const QString &nom : eines.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(eines.filePath(nom), QDir(java).filePath(nom)));
+    const QString java = instalarHerramientasJava(carpeta.path());
     const QString carpetaPdf = carpeta.makeFolder(QStringLiteral("PDF"));
 
     for (const bool borrador : {true, false}) {

@@ -1,3 +1,4 @@
+#include "HerramientasJava.h"
 #include "PlantillasPrueba.h"
 #include "SolicitudValida.h"
 #include "SolicitudesPrueba.h"
@@ -20,12 +21,9 @@ protected:
     ProducirPDF()
     {
         instalarPlantillas(carpeta);
-        QFile::link(QStringLiteral(TAVEX_DIST_DIR "/java"), carpeta.file(QStringLiteral("java")));
+        instalarHerramientasJava(carpeta.path());
 
-        const QString java = QFileInfo(QStandardPaths::findExecutable(QStringLiteral("java"))).canonicalFilePath();
-        EXPECT_FALSE(java.isEmpty()) << "the Java runtime is installed by the project's scripts";
-        registro.PonerValor(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\JavaSoft\\Java Runtime Environment\\17"),
-                            QStringLiteral("JavaHome"), QFileInfo(java).dir().absolutePath().chopped(4)); // without "/bin"
+        registro.RegistrarJava(QStringLiteral(TAVEX_JAVA));
 
         crearSolicitud();
         formulario = abrir();

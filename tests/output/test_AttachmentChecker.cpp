@@ -2,6 +2,7 @@
 // else the error file.
 #include "output/ComandoJava.h"
 
+#include "HerramientasJava.h"
 #include "core/FileIO.h"
 
 #include <QByteArrayList>
@@ -34,7 +35,7 @@ QByteArray pdfConCadenaCircular()
 TEST(AttachmentChecker, JudgesTheCopy)
 {
     QTemporaryDir dir;
-    const QString java = QStringLiteral(TAVEX_DIST_DIR "/java");
+    const QString java = instalarHerramientasJava(dir.path());
     const QString good = dir.filePath(QStringLiteral("bo.pdf"));
     {
         QPdfWriter writer(good);

@@ -1,6 +1,7 @@
 // The whole conversion on the real Java runtime and the project's converter tools.
 #include "output/TXMLVEXDOC.h"
 
+#include "HerramientasJava.h"
 #include "core/AppError.h"
 #include "core/PayloadEncoding.h"
 
@@ -58,11 +59,8 @@ protected:
     void SetUp() override
     {
         // A converter folder of its own: the conversion writes its header files into it.
-        QDir dist(QStringLiteral(TAVEX_DIST_DIR "/java"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("java/temporals"));
+        instalarHerramientasJava(m_dir.path());
         QDir(m_dir.path()).mkpath(QStringLiteral("PDF"));
-        for (const QString &name : dist.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(dist.filePath(name), m_dir.filePath(QStringLiteral("java/") + name)));
         const QString picture = jpegBase64();
         for (const QString &title : m_titles)
             m_document.agregarDocumento(page(title, picture));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// The program's Java tools copied into a test's own folder as `java/` (with its empty scratch
+// folder `temporals/`), so that what the tools and the conversion write stays in the test's
+// folder, never in the build's program folder. Returns the copied folder.
+inline QString instalarHerramientasJava(const QString &carpeta)
+{
+    const QDir instaladas(QStringLiteral(TAVEX_DIST_DIR "/java"));
+    const QString java = QDir(carpeta).filePath(QStringLiteral("java"));
+    EXPECT_TRUE(QDir(java).mkpath(QStringLiteral("temporals")));
+    for (const QString &nombre : instaladas.entryList(QDir::Files))
+        EXPECT_TRUE(QFile::copy(instaladas.filePath(nombre), QDir(java).filePath(nombre))) << nombre.toStdString();
+    return java;
+}
