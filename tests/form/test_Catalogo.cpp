@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <functional>
 #include <map>
 
 using Catalogo::Elemento;
@@ -46,8 +47,7 @@ protected:
 };
 
 // Every control of the catalogue is on the new form under its name, of its kind, on its page,
-// with the metadata its field component carries. The names are the file format: a missing or
-// misspelt one fails here.
+// with the metadata its field component carries.
 TEST_F(CatalogoTest, NewFormHasEveryControlWithItsProperties)
 {
     for (const Elemento &e : Catalogo::elementos()) {
@@ -130,33 +130,129 @@ TEST_F(CatalogoTest, NewFormHasEveryControlWithItsProperties)
     }
 }
 
-// Kinds per page, counted from the printed form: an independent check of the catalogue's rows.
-TEST_F(CatalogoTest, PagesHoldTheirCountsOfEachKind)
+// The names a new form stores, page by page and kind by kind in creation order, written out as
+// the application file format fixes them (each is a `campo` or `tabla` name): a control missing,
+// misspelt, of another kind or on another page in the catalogue fails here.
+TEST_F(CatalogoTest, PagesHoldTheNamesTheFileFormatFixes)
 {
-    struct Recuento
+    struct Pagina
     {
-        int edit, check, memo, combo, grid;
-        bool operator==(const Recuento &) const = default;
+        const char *caja;
+        const char *tipo;
+        QStringList nombres;
     };
-    const std::map<std::string, Recuento> esperados = {
-        {"sc1", {18, 15, 0, 1, 0}},        {"sc2", {72, 4, 1, 0, 1}},       {"ScrollBox5", {1, 0, 0, 0, 1}},
-        {"sc3", {17, 1, 0, 0, 1}},         {"ScrollBox1", {3, 0, 0, 0, 2}}, {"ScrollBox2", {3, 0, 0, 0, 2}},
-        {"ScrollBox3", {3, 0, 0, 0, 2}},   {"ScrollBox4", {2, 0, 0, 0, 1}}, {"ScrollBox6", {17, 0, 0, 0, 0}},
-        {"sc4", {29, 0, 0, 0, 0}},         {"sc5", {6, 0, 0, 0, 1}},        {"sc6", {5, 0, 0, 0, 1}},
-        {"ScrollBox13", {1, 10, 1, 0, 0}}, {"sc8", {3, 0, 0, 0, 0}},
+    const Pagina paginas[] = {
+        {"sc1", "edit",
+         {"solnombre", "soldni", "solemp", "solnif", "solimport", "solproject", "solinvpre", "solmunif",
+          "soldiaf", "solmesf", "C_150", "codVORIK_S_1", "C_151", "C_152", "C_153", "importremuneracio",
+          "observacions2", "observacions1"}},
+        {"sc1", "check",
+         {"sol1", "sol2", "sol3", "sol4", "sol5", "sol6", "sol7", "sol8", "sol_ref", "sol3_2", "sol4_2",
+          "sol41", "sol42", "sol15", "lopd"}},
+        {"sc1", "combo",
+         {"soltip"}},
+        {"sc2", "edit",
+         {"projsubsector", "projambit", "dadesnom", "dadesdirecc", "dadescp", "dadesmunici", "dadescomarca",
+          "dadessigla", "dadescorreo", "dadestel", "dadesfax", "dadesexertanc", "dadesfac", "dadesact",
+          "dadesplantilla", "dadesdni", "dadescnae", "dadesiae", "anyf", "dadesact1", "fitxempac1",
+          "fitxempacplan1", "fitxempacfact1", "fitxempacpar1", "fitxempacpar2", "fitxempacfact2",
+          "fitxempacplan2", "fitxempac2", "fitxempac3", "fitxempacplan3", "fitxempacfact3", "fitxempacpar3",
+          "fitxempacpar4", "fitxempacfact4", "fitxempacplan4", "fitxempac4", "codVORIK_S_2", "dadesweb",
+          "dadgfini", "dadgffin", "dadgnemp", "projdurada", "dadesporccapital", "dadesgdirecc", "dadesgcp",
+          "dadesgmunicipi", "dadesgcomarca", "projtipus", "dadestipus", "codi_sic", "codi_sic_xml",
+          "subprojtipus", "ambit_sec", "tecnologies", "dadescarrec", "dadescorreoreplegal", "dadesreplegal",
+          "dadespersocont", "dadesConTecnic", "dadesreplegalnom", "dadesreplegalcognom1",
+          "dadesreplegalcognom2", "dadespersocontnom", "dadespersocontcognom1", "dadespersocontcognom2",
+          "dadesConTecnicnom", "dadesConTecniccognom1", "dadesConTecniccognom2", "dadestelfmobil",
+          "dadesdespesard", "dadesfactinter", "dadesEmailTecnic"}},
+        {"sc2", "check",
+         {"anim1", "anim2", "innovacio_si", "innovacio_no"}},
+        {"sc2", "memo",
+         {"memoria"}},
+        {"sc2", "grid",
+         {"GridCapital"}},
+        {"ScrollBox5", "edit",
+         {"codVORIK_S_12"}},
+        {"ScrollBox5", "grid",
+         {"aep"}},
+        {"sc3", "edit",
+         {"codVORIK_S_3", "prestotproj", "pre1", "pre2", "totcostsub", "da1", "inv1", "inv2", "da2", "pre3",
+          "daud_total", "rd1", "rd2", "rd3", "rd4", "rd5", "pre4"}},
+        {"sc3", "check",
+         {"tresofertes_si"}},
+        {"sc3", "grid",
+         {"daud"}},
+        {"ScrollBox1", "edit",
+         {"codVORIK_S_8", "dai_total", "dam_total"}},
+        {"ScrollBox1", "grid",
+         {"dai", "dam"}},
+        {"ScrollBox2", "edit",
+         {"codVORIK_S_9", "Imp5_2", "Imp1"}},
+        {"ScrollBox2", "grid",
+         {"b5", "a1"}},
+        {"ScrollBox3", "edit",
+         {"codVORIK_S_10", "deq_total", "dalt_total"}},
+        {"ScrollBox3", "grid",
+         {"deq", "dalt"}},
+        {"ScrollBox4", "edit",
+         {"codVORIK_S_11", "dest_total"}},
+        {"ScrollBox4", "grid",
+         {"dest"}},
+        {"ScrollBox6", "edit",
+         {"codVORIK_S_13", "dataprimeracontratacio", "lloctreballinici", "lloctreballfin",
+          "total_llocstreball", "llocstreball1", "llocstreball2", "costsalarial1", "costsalarial2",
+          "porcllocs1", "porcllocs2", "porccontractes1", "porccontractes2", "porcpersonal1", "porcpersonal2",
+          "procdones1", "procdones2"}},
+        {"sc4", "edit",
+         {"codVORIK_S_4", "percentatgef1", "quantitatf1", "fpropi1", "fpropi2", "fpropi3", "percentatgef2",
+          "quantitatf2", "fprivat1", "fprivat2", "fprivat3", "fprivat4", "percentatgef3", "quantitatf3",
+          "fprivat5", "fprivat6", "fprivat7", "quantitattotal", "percentatgetotal", "acl10", "acl9", "acl8",
+          "acl7", "acl6", "acl5", "acl4", "acl3", "acl2", "acl1"}},
+        {"sc5", "edit",
+         {"codVORIK_S_5", "mem2_5_11_4", "mem2_5_11_6", "mem2_5_11_7", "mem2_5_11_8", "mem2_5_11_9"}},
+        {"sc5", "grid",
+         {"mem2_5"}},
+        {"sc6", "edit",
+         {"codVORIK_S_6", "mem2_6_11_2", "mem2_6_11_3", "mem2_6_11_4", "mem2_6_11_5"}},
+        {"sc6", "grid",
+         {"mem2_6"}},
+        {"ScrollBox13", "edit",
+         {"codVORIK_S_20"}},
+        {"ScrollBox13", "check",
+         {"mesura1", "mesura2", "mesura3", "mesura4", "mesura5", "mesura6", "mesura7", "mesura8", "mesura9",
+          "mesura10"}},
+        {"ScrollBox13", "memo",
+         {"altres_mesures"}},
+        {"sc8", "edit",
+         {"codVORIK_S_7", "ruta", "rutacodificada"}},
     };
-    for (const auto &[nombre, esperado] : esperados) {
-        SCOPED_TRACE(nombre);
-        QWidget *hoja = control<QScrollArea>(QString::fromStdString(nombre))->widget();
-        Recuento hallado{};
-        for (QWidget *w : formulario->ObtenerControles(hoja)) {
-            hallado.edit += qobject_cast<TKWEditEx *>(w) != nullptr;
-            hallado.check += qobject_cast<TCheckBoxEx *>(w) != nullptr;
-            hallado.memo += qobject_cast<TMemoEx *>(w) != nullptr;
-            hallado.combo += qobject_cast<TComboBoxExt *>(w) != nullptr;
-            hallado.grid += qobject_cast<TablaGrid *>(w) != nullptr;
+    const std::map<std::string, std::function<bool(QWidget *)>> tipos = {
+        {"edit", [](QWidget *w) { return qobject_cast<TKWEditEx *>(w) != nullptr; }},
+        {"check", [](QWidget *w) { return qobject_cast<TCheckBoxEx *>(w) != nullptr; }},
+        {"memo", [](QWidget *w) { return qobject_cast<TMemoEx *>(w) != nullptr; }},
+        {"combo", [](QWidget *w) { return qobject_cast<TComboBoxExt *>(w) != nullptr; }},
+        {"grid", [](QWidget *w) { return qobject_cast<TablaGrid *>(w) != nullptr; }},
+    };
+    QSet<QString> cajas;
+    for (const Pagina &pagina : paginas)
+        cajas << QString::fromLatin1(pagina.caja);
+    for (const QString &caja : cajas) {
+        SCOPED_TRACE(caja.toStdString());
+        auto *hoja = control<QScrollArea>(caja);
+        ASSERT_NE(hoja, nullptr);
+        for (const auto &[tipo, esDelTipo] : tipos) {
+            QStringList esperados;
+            for (const Pagina &pagina : paginas) {
+                if (caja == QLatin1String(pagina.caja) && tipo == pagina.tipo)
+                    esperados = pagina.nombres;
+            }
+            QStringList hallados;
+            for (QWidget *w : formulario->ObtenerControles(hoja->widget())) {
+                if (esDelTipo(w))
+                    hallados << w->objectName();
+            }
+            EXPECT_EQ(hallados, esperados) << tipo;
         }
-        EXPECT_EQ(hallado, esperado);
     }
 }
 
