@@ -23,7 +23,7 @@ Uxmlini::TXMLIniType Leer()
     try {
         return Uxmlini::GetIni(Xml::readEnciphered(Ruta()));
     } catch (const EAppError &error) {
-        throw EAppError(QStringLiteral("ERROR al leer el fichero de configuración:\n") + error.message());
+        throw EAppError(kErrorLectura + error.message());
     }
 }
 

@@ -12,6 +12,9 @@
 // keeps the old file.
 namespace Configuracion {
 
+// What every failure to read or write the configuration is shown after.
+inline const QString kErrorLectura = QStringLiteral("ERROR al leer el fichero de configuración:\n");
+
 QString Ruta();
 bool Existe();
 

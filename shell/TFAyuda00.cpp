@@ -1,6 +1,7 @@
 #include "shell/TFAyuda00.h"
 
 #include "core/FileIO.h"
+#include "framework/Prompt.h"
 #include "shell/Ayuda.h"
 
 #include <QFileInfo>
@@ -23,4 +24,13 @@ void TFAyuda00::CargarAyuda(int alto, int ancho, const QString &fichero)
     const QString path = Ayuda::ruta(fichero);
     view()->setSearchPaths({QFileInfo(path).absolutePath()});
     view()->setHtml(QString::fromUtf8(FileIO::readAll(path)));
+}
+
+void TFAyuda00::MostrarSiExiste(QWidget *parent, int alto, int ancho, const QString &fichero)
+{
+    if (!Ayuda::existe(fichero))
+        return;
+    TFAyuda00 ayuda(parent);
+    ayuda.CargarAyuda(alto, ancho, fichero);
+    Prompt::exec(&ayuda);
 }

@@ -35,8 +35,8 @@ struct AccionDef
     const char *caption;
     QIcon icon;
     QKeySequence shortcut;
-    // Empty while the window or operation the action opens is not part of the program yet:
-    // such an action stays disabled and does nothing.
+    // Empty when the window the action opens belongs to a later part of the program: the action
+    // stays disabled until InstalarAccion gives it its handler.
     std::function<void()> handler;
 };
 
@@ -95,6 +95,13 @@ QAction *TFPrincipal::accion(const QString &name) const
     return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
 }
 
+void TFPrincipal::InstalarAccion(const QString &name, const std::function<void()> &handler)
+{
+    QAction *action = accion(name);
+    connect(action, &QAction::triggered, this, [this, handler] { runGuarded(this, handler); });
+    action->setEnabled(true);
+}
+
 void TFPrincipal::crearAcciones()
 {
     auto edit = [this](const char *operation) { return [this, operation] { editarEnFoco(operation); }; };
@@ -121,6 +128,7 @@ void TFPrincipal::crearAcciones()
          }},
         {"Web", "Web d'ORDAX", IconoAccion(QStringLiteral("applications-internet")), {}, [this] { abrirWeb(); }},
         {"ConfigCentral", "Confi&guració", IconoAccion(QStringLiteral("preferences-system")), QKeySequence(Qt::CTRL | Qt::Key_G), {}},
+        {"ConfInternet", "Conf. Internet", IconoAccion(QStringLiteral("network-wired")), {}, {}},
         {"Acercade", "&Quant a l'aplicació ...", IconoAccion(QStringLiteral("help-about")), {}, [this] {
              TFQuant quant(this);
              Prompt::exec(&quant);
@@ -151,7 +159,7 @@ void TFPrincipal::crearMenus()
         {"&Fitxer", {"Nueva", "Panel", "Guardar", "Salir"}},
         {"&Modificació", {"EditCut1", "EditCopy1", "EditPaste1"}},
         {"&Sol·licitud", {"Borrador", "Validar", "Enviar", "Editar", nullptr, "Imprimir", "Action1"}},
-        {"&Ajuda", {"Funcajuda", "Web", "ConfigCentral", nullptr, "Acercade"}},
+        {"&Ajuda", {"Funcajuda", "Web", "ConfigCentral", "ConfInternet", nullptr, "Acercade"}},
         {"F&inestra", {"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1"}},
     };
     menuBar()->setObjectName(QStringLiteral("Menu"));
@@ -173,7 +181,7 @@ void TFPrincipal::crearBarrasHerramientas()
         {"ActionToolBar1", Qt::ToolButtonIconOnly, {"EditPaste1", "EditCopy1", "EditCut1"}},
         {"MValidar", Qt::ToolButtonIconOnly, {"Validar", "Borrador"}},
         {"MImprimir", Qt::ToolButtonTextBesideIcon, {"Enviar", "Imprimir", "Action1", "Editar"}},
-        {"Merrores", Qt::ToolButtonIconOnly, {"ConfigCentral"}},
+        {"Merrores", Qt::ToolButtonIconOnly, {"ConfigCentral", "ConfInternet"}},
         {"MVentana", Qt::ToolButtonIconOnly, {"WindowTileVertical1", "WindowTileHorizontal1", "WindowCascade1"}},
     };
     for (const BarraDef &definition : bars) {

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QMdiArea;
 class TAceptStatusBar;
@@ -34,6 +36,9 @@ public:
 
     // The action of that name ("Editar", "Borrador", "Action3", ...).
     QAction *accion(const QString &name) const;
+    // Gives a disabled action whose window belongs to a later part of the program ("ConfigCentral",
+    // "ConfInternet") what it does, and enables it: the program installs them at start.
+    void InstalarAccion(const QString &name, const std::function<void()> &handler);
 
     // Language flag: 1 is Catalan, the only language the program speaks.
     int Idioma() const { return m_idioma; }

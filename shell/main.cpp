@@ -6,6 +6,7 @@
 #include "shell/Arranque.h"
 #include "shell/TFPrincipal.h"
 #include "submission/GenerarXML.h"
+#include "submission/VentanasEnvio.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     if (!window)
         return 1;
+    InstalarVentanasEnvio(*window);
     window->showMaximized();
     // The control panel greets the user as soon as the main window is up.
     QTimer::singleShot(0, window.get(), [&window] { runGuarded(window.get(), [&window] { window->PanelExecute(); }); });

@@ -82,7 +82,7 @@ TEST(TFPrincipal, MenusInOrderWithTheirItems)
          {QStringLiteral("&Generar esborrany"), QStringLiteral("&Validar document"), QStringLiteral("Obtenir Codi ORDAX"), QStringLiteral("&Editar"),
           QStringLiteral("-"), QStringLiteral("Generar Sol·licitud"), QStringLiteral("I&mprimir Errors")}},
         {QStringLiteral("&Ajuda"),
-         {QStringLiteral("&Funcionamet de l'aplicació"), QStringLiteral("Web d'ORDAX"), QStringLiteral("Confi&guració"), QStringLiteral("-"),
+         {QStringLiteral("&Funcionamet de l'aplicació"), QStringLiteral("Web d'ORDAX"), QStringLiteral("Confi&guració"), QStringLiteral("Conf. Internet"), QStringLiteral("-"),
           QStringLiteral("&Quant a l'aplicació ...")}},
         {QStringLiteral("F&inestra"), {QStringLiteral("&Trencada"), QStringLiteral("&Mosaic horitzontal"), QStringLiteral("M&osaic vertical")}},
     };
@@ -102,7 +102,7 @@ TEST(TFPrincipal, ToolBarsLeftToRight)
         {QStringLiteral("ActionToolBar1"), {QStringLiteral("EditPaste1"), QStringLiteral("EditCopy1"), QStringLiteral("EditCut1")}},
         {QStringLiteral("MValidar"), {QStringLiteral("Validar"), QStringLiteral("Borrador")}},
         {QStringLiteral("MImprimir"), {QStringLiteral("Enviar"), QStringLiteral("Imprimir"), QStringLiteral("Action1"), QStringLiteral("Editar")}},
-        {QStringLiteral("Merrores"), {QStringLiteral("ConfigCentral")}},
+        {QStringLiteral("Merrores"), {QStringLiteral("ConfigCentral"), QStringLiteral("ConfInternet")}},
         {QStringLiteral("MVentana"), {QStringLiteral("WindowTileVertical1"), QStringLiteral("WindowTileHorizontal1"), QStringLiteral("WindowCascade1")}},
     };
     QList<QToolBar *> bars = main.findChildren<QToolBar *>();
