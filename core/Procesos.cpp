@@ -1,15 +1,23 @@
 #include "core/Procesos.h"
 
 #include "core/AppError.h"
+#include "core/ProgramFolder.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace Procesos {
 
 namespace {
 
 int g_esperas = 0;
+
+// How long a program that was asked to end may take to tidy up before it is killed.
+constexpr int kGraciaMs = 5000;
 
 class EsperaEnCurso
 {
@@ -21,6 +29,16 @@ public:
 };
 
 } // namespace
+
+int LimiteSegundos()
+{
+    QFile fichero(ProgramFolder::file(QString::fromLatin1(kFicheroLimite)));
+    if (!fichero.open(QIODevice::ReadOnly))
+        return kLimiteSegundosPorDefecto;
+    bool numero = false;
+    const int segundos = QString::fromUtf8(fichero.readLine()).trimmed().toInt(&numero);
+    return numero && segundos > 0 ? std::min(segundos, kLimiteSegundosMaximo) : kLimiteSegundosPorDefecto;
+}
 
 void EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
                       Ventana ventana)
@@ -45,12 +63,30 @@ void EjecutarYEsperar(const QString &programa, const QStringList &parametros, co
         if (error == QProcess::FailedToStart || proceso.state() == QProcess::NotRunning)
             bucle.quit();
     });
+
+    const int segundos = LimiteSegundos();
+    bool agotado = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QTimer gracia;
+    gracia.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&] {
+        agotado = true;
+        proceso.terminate();
+        gracia.start(kGraciaMs);
+    });
+    QObject::connect(&gracia, &QTimer::timeout, &proceso, &QProcess::kill);
+
     proceso.start();
-    if (proceso.state() != QProcess::NotRunning)
+    if (proceso.state() != QProcess::NotRunning) {
+        limite.start(std::chrono::seconds(segundos));
         bucle.exec();
+    }
 
     if (proceso.error() == QProcess::FailedToStart)
         throw EAppError(QStringLiteral("Error ejecutando comando."));
+    if (agotado)
+        throw EAppError(QStringLiteral("L'eina externa no ha acabat en %1 segons i s'ha aturat. Torneu-ho a provar.").arg(segundos));
 }
 
 int EsperasEnCurso()

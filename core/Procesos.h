@@ -12,9 +12,19 @@ enum class Ventana {
     Normal, // the program's output goes to this program's own output
 };
 
+// The setting beside the programs that holds, on its first line, how many seconds an outside
+// program may run; without it, or with no positive number in it, kLimiteSegundosPorDefecto. A
+// longer time than a day is taken as a day.
+inline constexpr const char *kFicheroLimite = "limit_eines.cfg";
+inline constexpr int kLimiteSegundosPorDefecto = 600;
+inline constexpr int kLimiteSegundosMaximo = 24 * 3600;
+int LimiteSegundos();
+
 // Starts `programa` with its arguments in `carpeta` (the current folder when empty) and returns
 // when it has ended; its exit code is not looked at. No shell is involved: each argument reaches
 // the program as it is. Throws EAppError "Error ejecutando comando." when it cannot start.
+// A program still running at the time limit is stopped (asked to end, then killed) and
+// EAppError says so; the caller then treats its output as missing.
 // User actions can run during the wait: callers disable what must not run meanwhile.
 void EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
                       Ventana ventana);

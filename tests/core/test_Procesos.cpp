@@ -1,3 +1,4 @@
+#include "TempProgramFolder.h"
 #include "core/AppError.h"
 #include "core/Procesos.h"
 
@@ -5,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,67 @@ TEST(EjecutarYEsperar, KeepsTheEventLoopRunningWhileItWaits)
     EXPECT_GE(disparos, 20);
     EXPECT_EQ(esperasVistas, 1);
     EXPECT_EQ(Procesos::EsperasEnCurso(), 0);
+}
+
+void escribirLimite(const TempProgramFolder &carpeta, const QByteArray &contenido)
+{
+    QFile fichero(carpeta.file(QString::fromLatin1(Procesos::kFicheroLimite)));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(contenido);
+}
+
+TEST(LimiteSegundos, TheSettingOrASoundDefault)
+{
+    const struct
+    {
+        const char *caso;
+        std::optional<QByteArray> fichero;
+        int segundos;
+    } casos[] = {
+        {"no file", std::nullopt, Procesos::kLimiteSegundosPorDefecto},
+        {"empty", QByteArray(), Procesos::kLimiteSegundosPorDefecto},
+        {"not a number", "deu minuts\n", Procesos::kLimiteSegundosPorDefecto},
+        {"zero", "0\n", Procesos::kLimiteSegundosPorDefecto},
+        {"negative", "-5\n", Procesos::kLimiteSegundosPorDefecto},
+        {"first line with blanks", " 30 \r\n900\n", 30},
+        {"beyond a day", "99999999\n", Procesos::kLimiteSegundosMaximo},
+    };
+    for (const auto &caso : casos) {
+        TempProgramFolder carpeta;
+        if (caso.fichero)
+            escribirLimite(carpeta, *caso.fichero);
+        EXPECT_EQ(Procesos::LimiteSegundos(), caso.segundos) << caso.caso;
+    }
+}
+
+// A program that runs past the limit is ended, whether or not it heeds the request to end, and
+// the caller learns it did not finish.
+TEST(EjecutarYEsperar, AProgramPastTheTimeLimitIsEndedAndReported)
+{
+    const struct
+    {
+        const char *caso;
+        QString guion;
+    } casos[] = {
+        {"ends when asked", QStringLiteral("echo $$ > pid; exec sleep 600")},
+        {"ignores the request to end", QStringLiteral("trap '' TERM; echo $$ > pid; while :; do sleep 1; done")},
+    };
+    for (const auto &caso : casos) {
+        TempProgramFolder carpeta;
+        escribirLimite(carpeta, "1\n");
+        QTemporaryDir trabajo;
+        try {
+            Procesos::EjecutarYEsperar(kShell, {QStringLiteral("-c"), caso.guion}, trabajo.path(), Procesos::Ventana::Oculta);
+            ADD_FAILURE() << caso.caso << ": no error";
+        } catch (const EAppError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("L'eina externa no ha acabat en 1 segons i s'ha aturat. Torneu-ho a provar."))
+                << caso.caso;
+        }
+        const pid_t pid = leer(trabajo.filePath(QStringLiteral("pid"))).trimmed().toInt();
+        ASSERT_GT(pid, 0) << caso.caso;
+        EXPECT_NE(::kill(pid, 0), 0) << caso.caso << ": still running";
+        EXPECT_EQ(Procesos::EsperasEnCurso(), 0);
+    }
 }
 
 } // namespace

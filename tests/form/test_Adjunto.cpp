@@ -1,7 +1,9 @@
 #include "form/Adjunto.h"
 
 #include "HerramientasJava.h"
+#include "TempProgramFolder.h"
 #include "core/AppError.h"
+#include "core/Procesos.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,31 @@ TEST_F(AdjuntoHerramienta, ACheckerThatLeavesNoReportHasNotPassedTheFile)
     const QString ruta = pdfDeUnaPagina(QStringLiteral("memoria.pdf"));
     EXPECT_FALSE(Adjunto::ComprobarConHerramienta(QStringLiteral("/bin/true"), carpetaJava, ruta));
     EXPECT_THROW(Adjunto::ComprobarConHerramienta(usuario.filePath(QStringLiteral("no-java")), carpetaJava, ruta), EAppError);
+}
+
+// A checker that never ends is stopped at the setting's limit; the user's file stays as it was.
+TEST_F(AdjuntoHerramienta, ACheckerPastTheTimeLimitIsStoppedWithAClearError)
+{
+    TempProgramFolder carpeta;
+    QFile limite(carpeta.file(QString::fromLatin1(Procesos::kFicheroLimite)));
+    ASSERT_TRUE(limite.open(QIODevice::WriteOnly));
+    limite.write("1\n");
+    limite.close();
+    const QString penjat = carpeta.file(QStringLiteral("java-penjat"));
+    QFile guion(penjat);
+    ASSERT_TRUE(guion.open(QIODevice::WriteOnly));
+    guion.write("#!/bin/sh\nexec sleep 600\n");
+    guion.close();
+    ASSERT_TRUE(guion.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString ruta = pdfDeUnaPagina(QStringLiteral("memoria.pdf"));
+
+    try {
+        Adjunto::ComprobarConHerramienta(penjat, carpetaJava, ruta);
+        ADD_FAILURE() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("L'eina externa no ha acabat en 1 segons i s'ha aturat. Torneu-ho a provar."));
+    }
+    EXPECT_EQ(ficherosDelUsuario(), QStringList{QStringLiteral("memoria.pdf")});
 }
 
 } // namespace

@@ -25,11 +25,16 @@ public final class Fitxers {
         }
     }
 
-    /** A temporary file name in the target's folder. */
+    /**
+     * A temporary file name in the target's folder. It also goes when the tool is asked to end
+     * half-way (the calling program stops a tool that runs past its time limit).
+     */
     public static File temporaryBeside(File target) throws IOException {
         File folder = target.getAbsoluteFile().getParentFile();
         try {
-            return File.createTempFile(".tmp_", ".part", folder);
+            File temporary = File.createTempFile(".tmp_", ".part", folder);
+            temporary.deleteOnExit();
+            return temporary;
         } catch (IOException e) {
             throw noAccess(target, e);
         }
