@@ -1,7 +1,7 @@
 #include "framework/TFSolicitud.h"
 
 #include "core/AppError.h"
-
+#include "core/Procesos.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
@@ -195,6 +195,13 @@ bool TFSolicitud::event(QEvent *event)
 
 void TFSolicitud::closeEvent(QCloseEvent *event)
 {
+    // The code waiting for an outside program goes on with this form when the program ends.
+    if (Procesos::EsperasEnCurso() > 0) {
+        event->ignore();
+        if (EntornoSolicitud *entorno = EntornoSolicitud::current())
+            entorno->SetCierreCancelado(true);
+        return;
+    }
     if (m_abierta)
         FormClose(event);
     else

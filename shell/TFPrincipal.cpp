@@ -1,6 +1,7 @@
 #include "shell/TFPrincipal.h"
 
 #include "core/AppError.h"
+#include "core/Procesos.h"
 #include "framework/FabricaSolicitud.h"
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
@@ -348,6 +349,9 @@ bool TFPrincipal::quedanSolicitudesAbiertas() const
 void TFPrincipal::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+    // A form is waiting for an outside program and goes on when it ends: it must still exist.
+    if (Procesos::EsperasEnCurso() > 0)
+        return;
     if (!Prompt::question(this, QStringLiteral("Desitja sortir?")))
         return;
     CerrarSolicitudes();

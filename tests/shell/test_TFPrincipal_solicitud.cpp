@@ -1,4 +1,5 @@
 #include "core/AppError.h"
+#include "core/Procesos.h"
 #include "fakes/ScriptedPrompt.h"
 #include "framework/TFErrores.h"
 #include "framework/TFSolicitud.h"
@@ -11,6 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -218,6 +222,54 @@ TEST_F(FormActions, ImprimirErrorsValidatesFirstAndStopsOnASubmittedApplication)
     form->SetEstado(QStringLiteral("Presentada"));
     run("Action1");
     EXPECT_EQ(prompt.messages.last(), QStringLiteral("La sol·licitud ja ha estat entregada i validada."));
+}
+
+// While a form waits for an outside program (a PDF conversion here), neither the main window nor
+// the form closes: the waiting code goes on with the form when the program ends.
+TEST_F(FormActions, NothingClosesWhileAnOutsideProgramIsWaitedFor)
+{
+    main.show();
+    const struct
+    {
+        const char *what;
+        std::function<void(TFPrincipal &, FakeSolicitud &)> close;
+    } cases[] = {
+        {"main window", [](TFPrincipal &window, FakeSolicitud &) { window.close(); }},
+        {"form", [](TFPrincipal &, FakeSolicitud &form) { form.parentWidget()->close(); }},
+    };
+    for (const auto &closing : cases) {
+        SCOPED_TRACE(closing.what);
+        FakeSolicitud *form = openForm();
+        const QPointer<FakeSolicitud> watched(form);
+        QTemporaryDir folder;
+        const QString go = folder.filePath(QStringLiteral("go"));
+        bool openAfterTheAttempt = false;
+        bool waitedToTheEnd = false;
+        form->alGenerarPDF = [&] {
+            // Runs inside the wait: the program only ends once the attempt to close was made.
+            QTimer::singleShot(0, [&] {
+                closing.close(main, *form);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                openAfterTheAttempt = !watched.isNull() && form->isVisible() && main.isVisible();
+                QFile(go).open(QIODevice::WriteOnly);
+            });
+            Procesos::EjecutarYEsperar(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while [ ! -e go ]; do sleep 0.05; done")},
+                                       folder.path(), Procesos::Ventana::Oculta);
+            waitedToTheEnd = !watched.isNull();
+        };
+
+        run("Borrador");
+
+        EXPECT_TRUE(openAfterTheAttempt);
+        EXPECT_TRUE(waitedToTheEnd);
+        EXPECT_TRUE(prompt.questions.isEmpty());
+        ASSERT_FALSE(watched.isNull());
+        EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(esborrany)")});
+    }
+    // Once the wait is over, closing asks as always.
+    prompt.answers.push_back(Prompt::Answer::No);
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(prompt.questions, QStringList{QStringLiteral("Desitja sortir?")});
 }
 
 } // namespace
