@@ -238,6 +238,25 @@ void ReglasPresupuesto::RecalcularTotal(const QString &tabla)
     });
 }
 
+void ReglasPresupuesto::HabilitarTabla(const QString &tabla, bool habilitada)
+{
+    const TablaCoste *costs = tablaCoste(tabla);
+    if (TablaGrid *table = grid(tabla))
+        table->setEnabled(habilitada);
+    for (const QString &name : {costs->nuevo, costs->editar, costs->eliminar}) {
+        if (QAction *action = m_formulario->findChild<QAction *>(name))
+            action->setEnabled(habilitada);
+    }
+}
+
+void ReglasPresupuesto::VaciarTabla(const QString &tabla)
+{
+    if (TablaGrid *table = grid(tabla)) {
+        VaciarGrid(*table);
+        RecalcularTotal(tabla);
+    }
+}
+
 void ReglasPresupuesto::nuevaEntidad()
 {
     if (texto(QStringLiteral("projtipus")).isEmpty()) {
@@ -338,12 +357,12 @@ void ReglasPresupuesto::bindExitRules()
                                 "costsalarial1", "costsalarial2"}) {
         if (TKWEditEx *field = edit(name)) {
             field->SetImporte(true);
-            connect(field, &TKWEditEx::exited, this, [this, field] { salidaEmpleo(*field); });
+            connect(field, &TKWEditEx::exited, this, [this, field] { SalidaEmpleo(*field); });
         }
     }
 }
 
-void ReglasPresupuesto::salidaEmpleo(TKWEditEx &campo)
+void ReglasPresupuesto::SalidaEmpleo(TKWEditEx &campo)
 {
     QString text = campo.text();
     QString code;
@@ -357,7 +376,7 @@ void ReglasPresupuesto::salidaEmpleo(TKWEditEx &campo)
     if (disadvantaged && Presupuesto::DesafavoritsInsuficients(texto(QStringLiteral("llocstreball1")), disadvantaged->text())) {
         Prompt::information(m_formulario, kDesafavorits);
         disadvantaged->clear();
-        salidaEmpleo(*disadvantaged);
+        SalidaEmpleo(*disadvantaged);
     }
     // The salary cost of a kind of job only while jobs of that kind are declared.
     const int kind = campo.objectName() == QLatin1String("llocstreball1")   ? 1

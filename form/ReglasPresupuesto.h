@@ -32,6 +32,13 @@ public:
 
     // The table's total field from its amount column.
     void RecalcularTotal(const QString &tabla);
+    // Switches a cost table on or off with its add, edit and delete actions.
+    void HabilitarTabla(const QString &tabla, bool habilitada);
+    // Empties a cost table; its total becomes "0,00" and the budget follows.
+    void VaciarTabla(const QString &tabla);
+
+    // The exit rule of a jobs field, as when the user leaves it.
+    void SalidaEmpleo(TKWEditEx &campo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,7 +58,6 @@ private:
     void nuevaEntidad();
     void editarEntidad();
     void eliminarEntidad();
-    void salidaEmpleo(TKWEditEx &campo);
 
     // Runs a handler; a failure shows its message.
     void guarded(const std::function<void()> &handler);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QMdiArea;
 class QPushButton;
@@ -52,9 +53,12 @@ public:
     QString TipologiaActual;
     QString NifAnterior() const;
 
-    // Sets the pages' field states for the current project type; the two flags empty the
-    // investment and the jobs parts that no longer apply.
+    // Applies the project type just chosen (TipologiaActual): the fields and tables of the parts
+    // that apply are switched on, the others off and emptied; the two flags empty the investment
+    // and the jobs parts too. Every emptied field runs its change rules, so the totals follow.
     void AplicarTipologia(bool inversionBorrada, bool empleoBorrado);
+    // The same states for the stored type, emptying nothing: on opening and unlocking.
+    void RestablecerTipologia();
     // Empties the error list, then lists in it the attached report that `ruta` names and the
     // folder lacks.
     void ComprobarAdjunto();
@@ -106,6 +110,13 @@ private:
     // The project type picker, which applies the chosen type, and the sub-type picker.
     void BitBtn6Click();
     void BitBtn3Click();
+    struct Vaciado
+    {
+        bool inversion;
+        bool empleo;
+    };
+    // The type's states; with `vaciado`, also what the newly chosen type empties.
+    void aplicarTipologia(const std::optional<Vaciado> &vaciado);
     void construirPaginas();
     void construirControles();
     void resolverReferencias();

@@ -119,7 +119,7 @@ void TFMRQTCoop::DesbloquearFormulario()
             control->setEnabled(true);
         }
     }
-    AplicarTipologia(false, false);
+    RestablecerTipologia();
     AplicarDependencias();
 }
 

@@ -2,7 +2,7 @@
 // the three lists of the company's legal form, sectoral scope and technologies.
 #include "form/TFMRQTCoop.h"
 
-#include "form/LimitesTipologia.h"
+#include "form/AjustesTipologia.h"
 #include "form/dialogs/TFMesura.h"
 #include "form/dialogs/TFseleccion.h"
 #include "framework/Guarded.h"
@@ -10,31 +10,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-
-using namespace LimitesTipologia;
-
-namespace {
-
-// Which parts of the budget a project type no longer has: its fixed assets, its jobs.
-struct PartesBorradas
-{
-    bool inversion;
-    bool empleo;
-};
-
-PartesBorradas partesBorradas(const QString &tipo)
-{
-    const QString t = tipo.trimmed();
-    if (t == kOcupacionInversiones || t == kEstrategicos || t == kCentrosOcupacionActivos)
-        return {false, false};
-    if (t == kOcupacion || t == kCentrosOcupacion)
-        return {true, false};
-    if (t == kInversiones || t == kUnidadesProductivas || t == kEstrategicosIndustria)
-        return {false, true};
-    return {true, true};
-}
-
-} // namespace
 
 void TFMRQTCoop::enlazarListas()
 {
@@ -80,7 +55,7 @@ void TFMRQTCoop::BitBtn6Click()
     if (Prompt::exec(&mesura) != QDialog::Accepted)
         return;
     tipo->setText(mesura.Seleccion);
-    const PartesBorradas borradas = partesBorradas(tipo->text());
+    const AjustesTipologia::PartesBorradas borradas = AjustesTipologia::PartesQueNoAplican(tipo->text());
     // The list's entries carry a trailing blank that older files may lack.
     if (!TipologiaActual.isEmpty() && TipologiaActual.trimmed() != tipo->text().trimmed()) {
         if (!Prompt::question(this, QStringLiteral("Aquest canvi de tipologia de projecte suposa esborrar les dades del "

@@ -70,7 +70,7 @@ bool TFMRQTCoop::AbrirSolicitud(const QString &nombre)
     ComprobarAdjunto();
     SetEstado(cabecera.Get_estado());
     TipologiaActual = textoDe(this, "projtipus");
-    AplicarTipologia(false, false);
+    RestablecerTipologia();
     if (Estado() == kPresentada) {
         BloquearFormulario(this);
         MostrarCodigo(this, cabecera.Get_codigoVORIK());

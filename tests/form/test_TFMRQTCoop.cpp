@@ -234,6 +234,14 @@ const QStringList kBlancosAlDesbloquear = {
     "mem2_5_11_7", "mem2_5_11_8", "mem2_5_11_9", "mem2_6_11_2", "mem2_6_11_3", "mem2_6_11_4", "mem2_6_11_5", "ruta",
 };
 
+// The edits whose state follows the project type.
+const QStringList kSegunTipologia = {
+    "inv1", "inv2", "pre1", "pre2", "pre3", "pre4", "da1", "da2", "rd1", "rd2", "rd3", "rd4", "total_llocstreball", "subprojtipus",
+    "dataprimeracontratacio", "lloctreballinici", "lloctreballfin", "llocstreball1", "llocstreball2",
+    "costsalarial1", "costsalarial2", "fpropi1", "fpropi2", "fpropi3", "fprivat1", "fprivat2", "fprivat3", "fprivat4", "fprivat5",
+    "fprivat6", "acl1", "acl2", "acl3", "acl4", "acl5", "acl6", "acl7", "acl8", "acl9",
+};
+
 TEST_F(SolicitudTest, EditarReturnsASubmittedApplicationToEditing)
 {
     crearSolicitud(kNombre, QStringLiteral("Presentada"), QStringLiteral("X123"));
@@ -266,6 +274,9 @@ TEST_F(SolicitudTest, EditarReturnsASubmittedApplicationToEditing)
 
     for (const QLineEdit *edit : formulario->findChildren<QLineEdit *>()) {
         const QString nombre = edit->objectName();
+        // The project type sets these, the same after opening and after Editar (tested with the typology).
+        if (kSegunTipologia.contains(nombre))
+            continue;
         if (nombre.isEmpty() || nombre.startsWith(QLatin1String("codVORIK_S_")) || nombre.startsWith(QLatin1String("fitxempac"))
             || nombre == QLatin1String("observacions1") || nombre == QLatin1String("dadesporccapital")
             || nombre == QLatin1String("dadgnemp") || nombre == QLatin1String("projsubsector")

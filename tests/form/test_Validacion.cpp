@@ -124,9 +124,8 @@ TEST_F(Validacion, AnEmptyApplicationListsItsRequiredFieldsInOrderThenThePageRul
         "dadespersocontcognom2", "dadesConTecnicnom", "dadesConTecniccognom1", "dadesConTecniccognom2", "dadestelfmobil", "dadesdespesard",
         "dadesfactinter", "innovacio_si", "dadesEmailTecnic", "GridCapital",
         // The budget page, then its zero-budget rule, reported on the investments for no project type.
-        "prestotproj", "tresofertes_si", "inv1",
-        // The jobs page.
-        "dataprimeracontratacio", "lloctreballinici", "lloctreballfin"};
+        // With no project type the jobs part does not apply: its fields are not asked for.
+        "prestotproj", "tresofertes_si", "inv1"};
     EXPECT_EQ(controles, esperados);
     ASSERT_EQ(errores.size(), std::size_t(esperados.size()));
     EXPECT_EQ(errores[0].first, requerido(QStringLiteral("DNI del sol·licitant")));

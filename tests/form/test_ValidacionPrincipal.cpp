@@ -71,10 +71,10 @@ TEST_F(ValidacionPrincipal, AnIncompleteApplicationDocksItsErrorsAndAnEntryLeads
     EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina7"));
 
     // An entry on an inner page brings both page levels forward.
-    dobleClic(filaDe(QStringLiteral("lloctreballinici")));
+    dobleClic(filaDe(QStringLiteral("prestotproj")));
     EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina3"));
     EXPECT_EQ(formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"))->currentWidget()->objectName(),
-              QStringLiteral("AdvTabSheet4"));
+              QStringLiteral("AdvTabSheet1"));
 }
 
 TEST_F(ValidacionPrincipal, ACompleteApplicationIsReportedValidAndTheListGoes)
