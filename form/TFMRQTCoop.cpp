@@ -354,6 +354,8 @@ TFMRQTCoop *CrearFMRQTCoop(QMdiArea *area)
     if (area) {
         QMdiSubWindow *marco = area->addSubWindow(formulario);
         marco->setAttribute(Qt::WA_DeleteOnClose);
+        // It opens filling the main window's workspace.
+        marco->showMaximized();
         formulario->show();
     }
     FMRQTCoop = formulario;

@@ -105,7 +105,8 @@ void TFErrores::AgregarError(const QString &solicitud, const QString &mensaje, c
     }
     m_grid->setItem(fila, 0, new QTableWidgetItem(kPrefijo + mensaje + kSeparador + solicitud));
     m_grid->setItem(fila, 1, new QTableWidgetItem(control));
-    AjustarFilas();
+    // The rows before it keep their height and colour: only the new one is measured.
+    AjustarFila(fila);
 }
 
 int TFErrores::LineasFila(int fila) const
@@ -118,11 +119,15 @@ int TFErrores::LineasFila(int fila) const
 
 void TFErrores::AjustarFilas()
 {
-    for (int fila = 0; fila < m_grid->rowCount(); ++fila) {
-        m_grid->setRowHeight(fila, LineasFila(fila) * kAltoLinea);
-        if (QTableWidgetItem *item = m_grid->item(fila, 0))
-            item->setBackground(fila % 2 == 0 ? kCream : QColor(Qt::white));
-    }
+    for (int fila = 0; fila < m_grid->rowCount(); ++fila)
+        AjustarFila(fila);
+}
+
+void TFErrores::AjustarFila(int fila)
+{
+    m_grid->setRowHeight(fila, LineasFila(fila) * kAltoLinea);
+    if (QTableWidgetItem *item = m_grid->item(fila, 0))
+        item->setBackground(fila % 2 == 0 ? kCream : QColor(Qt::white));
 }
 
 QString TFErrores::NombreSolicitud(const QString &textoFila)
@@ -160,6 +165,9 @@ bool TFErrores::eventFilter(QObject *watched, QEvent *event)
             m_hint->hide();
         return true;
     }
+    // The hint belongs to the list: it goes as soon as the pointer leaves it.
+    if (watched == m_grid->viewport() && event->type() == QEvent::Leave)
+        m_hint->hide();
     return TDockableForm::eventFilter(watched, event);
 }
 

@@ -33,7 +33,9 @@ public:
     QString control(int fila) const;
 
     int LineasFila(int fila) const;
+    // Every row's height from its wrapped lines, and its colour (cream on even rows, white on odd).
     void AjustarFilas();
+    void AjustarFila(int fila);
     // The application name of a row text: what follows the first "-Sol·licitud: ".
     static QString NombreSolicitud(const QString &textoFila);
 
@@ -47,6 +49,7 @@ public:
     std::function<void(const QString &, const QString &)> IrAError;
 
     QTableWidget *grid() const { return m_grid; }
+    const TGraphicHintWindow *hint() const { return m_hint; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

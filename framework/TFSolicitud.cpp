@@ -170,8 +170,20 @@ void TFSolicitud::FormShow()
 void TFSolicitud::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    // Only when the form itself is shown: its frame hides and shows it again on every maximise,
+    // restore and minimise, and the user's page and place must survive that.
+    if (!event->spontaneous() && !m_mostrada) {
+        m_mostrada = true;
         FormShow();
+    }
+}
+
+void TFSolicitud::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    const auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!event->spontaneous() && isHidden() && !(marco && marco->isMinimized()))
+        m_mostrada = false;
 }
 
 bool TFSolicitud::event(QEvent *event)

@@ -118,6 +118,7 @@ protected:
     QList<QWidget *> Componentes() const;
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -132,6 +133,7 @@ private:
     FicheroDatos::TXMLSolicitudType m_solicitud;
     QString m_hashGuardado;
     bool m_abierta = false;
+    bool m_mostrada = false;
     QMetaObject::Connection m_activacion;
     std::unique_ptr<TFBarraEspera> m_formEspera;
     QPointer<QWidget> m_ventanaEnEspera;

@@ -15,7 +15,9 @@ void TFSolicitud::EnfocarControl(QWidget *control)
     if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         if (QMdiArea *area = marco->mdiArea())
             area->setActiveSubWindow(marco);
-        marco->showNormal();
+        // The window keeps the size the user gave it; only a minimised one must come back to be seen.
+        if (marco->isMinimized())
+            marco->setWindowState(marco->windowState() & ~Qt::WindowMinimized);
     }
     show();
     raise();

@@ -286,8 +286,9 @@ void TFPrincipal::PanelExecute()
 void TFPrincipal::NuevaExecute()
 {
     TNsolicitud nueva(this);
-    Prompt::exec(&nueva);
-    PanelExecute();
+    // Only a new application brings the panel to open it; a cancelled name prompt leaves things be.
+    if (Prompt::exec(&nueva) == QDialog::Accepted)
+        PanelExecute();
 }
 
 QList<TFSolicitud *> TFPrincipal::formularios() const

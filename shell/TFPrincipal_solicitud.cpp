@@ -2,6 +2,7 @@
 #include "shell/TFPrincipal.h"
 
 #include "framework/Prompt.h"
+#include "framework/TAceptStatusBar.h"
 #include "framework/TDockHandler.h"
 #include "framework/TDockPanel.h"
 #include "framework/TFErrores.h"
@@ -18,6 +19,8 @@
 namespace {
 
 const QString kValidadaConExito = QStringLiteral("Les dades han estat validades amb èxit.");
+// How long a note of the status bar stays, in milliseconds.
+constexpr int kDuracionNota = 5000;
 
 // The submission code the application form shows on its first page.
 QString codigoDe(const TFSolicitud *form)
@@ -62,8 +65,10 @@ void TFPrincipal::MostrarErrores()
 void TFPrincipal::GuardarExecute()
 {
     TFSolicitud *form = FormularioActivo();
-    if (form && form->ConfirmarCampoActivo())
-        form->GuardarSolicitud();
+    if (!form || !form->ConfirmarCampoActivo())
+        return;
+    form->GuardarSolicitud();
+    m_barra->showMessage(QStringLiteral("Sol·licitud ") + form->NombreSolicitud() + QStringLiteral(" desada."), kDuracionNota);
 }
 
 void TFPrincipal::BorradorExecute()

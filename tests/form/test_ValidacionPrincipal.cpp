@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -75,6 +76,41 @@ TEST_F(ValidacionPrincipal, AnIncompleteApplicationDocksItsErrorsAndAnEntryLeads
     EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina3"));
     EXPECT_EQ(formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"))->currentWidget()->objectName(),
               QStringLiteral("AdvTabSheet1"));
+}
+
+TEST_F(ValidacionPrincipal, TheFormOpensMaximisedAndARefusalOrAnEntryKeepsItSoWithTheFocusWhereTheRuleSays)
+{
+    principal.Abrir(kNombre);
+    TFMRQTCoop *formulario = activo();
+    QMdiSubWindow *marco = principal.mdiArea()->currentSubWindow();
+    ASSERT_NE(marco, nullptr);
+    EXPECT_TRUE(marco->isMaximized());
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+
+    // A refused postal code keeps the focus: the next keys the user types land in it.
+    auto *codigoPostal = formulario->findChild<TKWEditEx *>(QStringLiteral("dadescp"));
+    formulario->EnfocarControl(codigoPostal);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("09001"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("El codi postal ha de començar per 08, 17, 25 o 43.")});
+    EXPECT_EQ(QApplication::focusWidget(), codigoPostal);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("17"));
+    EXPECT_EQ(codigoPostal->text(), QStringLiteral("17"));
+    EXPECT_TRUE(marco->isMaximized());
+    codigoPostal->clear();
+
+    // An entry of the error list brings its page forward in the window as the user left it.
+    ejecutar("Validar");
+    dobleClic(filaDe(QStringLiteral("lloctreballinici")));
+    EXPECT_TRUE(marco->isMaximized());
+    EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina3"));
+
+    // Restoring, minimising and maximising again keep the page the user is on.
+    marco->showNormal();
+    marco->showMinimized();
+    marco->showMaximized();
+    EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina3"));
 }
 
 TEST_F(ValidacionPrincipal, ACompleteApplicationIsReportedValidAndTheListGoes)

@@ -1,7 +1,10 @@
 #include "framework/TFErrores.h"
+#include "framework/TGraphicHintWindow.h"
 #include "TempProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,21 @@ TEST_F(TFErroresTest, ServesTheFormsAsTheirErrorList)
     EXPECT_FALSE(errores.IsShowing());
     lista.Limpiar();
     EXPECT_FALSE(errores.TieneErrores());
+}
+
+TEST_F(TFErroresTest, TheHintOverAnEntryGoesWhenThePointerLeavesTheList)
+{
+    errores.AgregarError(QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("c"));
+    QWidget *vista = errores.grid()->viewport();
+    const QPoint sobreFila(5, errores.grid()->rowViewportPosition(0) + 2);
+    QHelpEvent ayuda(QEvent::ToolTip, sobreFila, vista->mapToGlobal(sobreFila));
+    QCoreApplication::sendEvent(vista, &ayuda);
+    ASSERT_TRUE(errores.hint()->isVisible());
+    EXPECT_EQ(errores.hint()->texto(), QStringLiteral("Faci doble click per anar a l'error."));
+
+    QEvent fuera(QEvent::Leave);
+    QCoreApplication::sendEvent(vista, &fuera);
+    EXPECT_FALSE(errores.hint()->isVisible());
 }
 
 TEST(TFErroresNombre, NombreSolicitudIsWhatFollowsTheFirstSeparator)

@@ -81,4 +81,16 @@ TEST_F(PrincipalConFormularios, NovaCreatesThenShowsThePanelThatOpensIt)
     EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'\n').toStdString();
 }
 
+TEST_F(PrincipalConFormularios, NovaCancelledOpensNoPanel)
+{
+    // Any dialog after the name prompt is unscripted and fails the test.
+    prompt.dialogs.push_back([](QDialog *dialog) {
+        EXPECT_NE(qobject_cast<TNsolicitud *>(dialog), nullptr);
+        return int(QDialog::Rejected);
+    });
+    principal.accion(QStringLiteral("Nueva"))->trigger();
+    EXPECT_TRUE(prompt.dialogs.empty());
+    EXPECT_TRUE(AlmacenSolicitudes::Listar().isEmpty());
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/AppError.h"
 #include "core/Procesos.h"
 #include "fakes/ScriptedPrompt.h"
+#include "framework/TAceptStatusBar.h"
 #include "framework/TFErrores.h"
 #include "framework/TFSolicitud.h"
 #include "shell/TFimprimir.h"
@@ -53,7 +54,13 @@ public:
         calls.append(QStringLiteral("ConfirmarCampoActivo"));
         return confirma;
     }
-    void GuardarSolicitud() override { calls.append(QStringLiteral("GuardarSolicitud")); }
+    std::function<void()> alGuardar;
+    void GuardarSolicitud() override
+    {
+        calls.append(QStringLiteral("GuardarSolicitud"));
+        if (alGuardar)
+            alGuardar();
+    }
     void GenerarPDF(bool borrador, std::shared_ptr<TXMLVEXDOC>) override
     {
         calls.append(borrador ? QStringLiteral("GenerarPDF(esborrany)") : QStringLiteral("GenerarPDF(final)"));
@@ -95,9 +102,24 @@ TEST_F(FormActions, GuardarSavesOnlyWhenTheFieldBeingEditedAcceptsItsValue)
     form->confirma = false;
     run("Guardar");
     EXPECT_EQ(form->calls, QStringList{QStringLiteral("ConfirmarCampoActivo")});
+    EXPECT_TRUE(main.barra()->currentMessage().isEmpty());
     form->confirma = true;
     run("Guardar");
     EXPECT_EQ(form->calls.last(), QStringLiteral("GuardarSolicitud"));
+}
+
+TEST_F(FormActions, GuardarLeavesANoteInTheStatusBarOnlyWhenTheApplicationWasSaved)
+{
+    FakeSolicitud *form = openForm();
+    form->CambiarNombre(QStringLiteral("Empresa"));
+    form->alGuardar = [] { throw EAppError(QStringLiteral("No s'ha pogut desar.")); };
+    run("Guardar");
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No s'ha pogut desar.")});
+    EXPECT_TRUE(main.barra()->currentMessage().isEmpty());
+
+    form->alGuardar = {};
+    run("Guardar");
+    EXPECT_EQ(main.barra()->currentMessage(), QStringLiteral("Sol·licitud Empresa desada."));
 }
 
 TEST_F(FormActions, ValidarWithErrorsDocksTheListWithoutErrorsSaysSo)
