@@ -5,6 +5,9 @@
 
 namespace {
 
+// The checker looks only at a request's status: a reply body larger than a web page is not read.
+constexpr qint64 kLimiteRespuesta = 1024 * 1024;
+
 // The socket error number the checker's texts speak of, for a request that broke off without an
 // HTTP status. A cancelled request is never shown, so an aborted one counts as timed out.
 QString codigoDeRed(QNetworkReply::NetworkError error)
@@ -66,6 +69,7 @@ bool TPeticionHTTP::iniciar()
     }
     m_http->SetSSL(m_conexion->ssl);
     m_http->SetTimeoutRecepcion(m_conexion->timeoutRecepcion);
+    m_http->SetLimiteRespuesta(kLimiteRespuesta);
     return true;
 }
 

@@ -75,6 +75,8 @@ ThttpRTC::ThttpRTC(QObject *parent)
     m_red->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_vigilante.setSingleShot(true);
     connect(&m_vigilante, &QTimer::timeout, this, [this] { Desconectar(); });
+    m_plazo.setSingleShot(true);
+    connect(&m_plazo, &QTimer::timeout, this, [this] { Desconectar(); });
 }
 
 ThttpRTC::~ThttpRTC()
@@ -109,6 +111,18 @@ void ThttpRTC::SetTimeoutRecepcion(int segundos)
 {
     if (segundos > 0)
         m_timeoutRecepcionMs = segundos * 1000;
+}
+
+void ThttpRTC::SetPlazoTotal(int segundos)
+{
+    if (segundos > 0)
+        m_plazoTotalMs = segundos * 1000;
+}
+
+void ThttpRTC::SetLimiteRespuesta(qint64 bytes)
+{
+    if (bytes > 0)
+        m_limiteRespuesta = bytes;
 }
 
 void ThttpRTC::SetSSL(bool ssl)
@@ -178,6 +192,7 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     m_errorRed = QNetworkReply::NoError;
     m_textoError.clear();
     m_respuesta.reset();
+    m_respuestaExcesiva = false;
     const QString prefijo = metodo == "POST" ? QStringLiteral("Error en Post: ") : QStringLiteral("Error en Get: ");
 
     if (!m_errorProxy.isEmpty()) {
@@ -245,17 +260,41 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
             m_progreso->recibirDatos(recibidos, longitud, false);
     });
 
+    vigilarTamano(reply);
+
     QEventLoop espera;
     connect(reply, &QNetworkReply::finished, &espera, &QEventLoop::quit);
     entrarEnFase(Fase::Conexion);
+    m_plazo.start(plazoTotalMs());
     espera.exec();
     m_vigilante.stop();
+    m_plazo.stop();
 
     leerFinal();
     m_reply = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
     return !m_error;
+}
+
+void ThttpRTC::vigilarTamano(QNetworkReply *reply)
+{
+    // The body stays in the reply until the end: what it holds is what has arrived. A declared
+    // length above the limit stops the request before the body comes.
+    const auto comprobar = [this, reply] {
+        const QVariant declarada = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (reply->bytesAvailable() > m_limiteRespuesta || (declarada.isValid() && declarada.toLongLong() > m_limiteRespuesta)) {
+            m_respuestaExcesiva = true;
+            Desconectar();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, comprobar);
+    connect(reply, &QIODevice::readyRead, this, comprobar);
+}
+
+int ThttpRTC::plazoTotalMs() const
+{
+    return m_plazoTotalMs.value_or(m_timeoutRecepcionMs + kMargenPlazoSegundos * 1000);
 }
 
 void ThttpRTC::fallar(const QString &codigo, const QString &texto)
@@ -275,13 +314,14 @@ void ThttpRTC::leerFinal()
 {
     const QVariant atributoEstado = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int estado = atributoEstado.isValid() ? atributoEstado.toInt() : 0;
-    const QNetworkReply::NetworkError error = m_reply->error();
+    // A reply cut for its size broke off for its content, not for time.
+    const QNetworkReply::NetworkError error = m_respuestaExcesiva ? QNetworkReply::UnknownContentError : m_reply->error();
     m_errorRed = error;
     if (error == QNetworkReply::ProxyAuthenticationRequiredError) {
         fallar(QStringLiteral("407"), TextoEstadoHTTP(407));
         return;
     }
-    if (estado <= 0 || esErrorDeTransporte(error)) {
+    if (estado <= 0 || esErrorDeTransporte(error) || m_respuestaExcesiva) {
         fallar(QStringLiteral("0"), kSinConexion);
         return;
     }

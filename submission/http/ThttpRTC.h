@@ -20,14 +20,19 @@ class QNetworkAccessManager;
 //
 // Time limits: 20 s to connect, 20 s without progress while sending, and the receive limit
 // (20 s unless set) without progress while waiting for and reading the reply. They are limits of
-// silence, not of the whole exchange, so a long upload or a server that works a long time before
-// answering is not cut off.
+// silence, so a long upload or a server that works a long time before answering is not cut off;
+// besides them the whole exchange has a deadline (unless set, the receive limit plus two minutes),
+// so a server that trickles its reply cannot hold the request open for ever. A reply body larger
+// than the reply limit (8 MiB unless set) is not read further. Each of these ends the request as a
+// broken exchange (code "0").
 class ThttpRTC : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int kTimeoutSegundos = 20;
+    static constexpr int kMargenPlazoSegundos = 120;
+    static constexpr qint64 kLimiteRespuestaBytes = 8 * 1024 * 1024;
 
     explicit ThttpRTC(QObject *parent = nullptr);
     // Cancels whatever is under way.
@@ -40,6 +45,10 @@ public:
     void SetProgreso(IhttpGrafico *receptor);
     // Only a value above 0 changes the limit.
     void SetTimeoutRecepcion(int segundos);
+    // The deadline of the whole exchange; only a value above 0 sets it.
+    void SetPlazoTotal(int segundos);
+    // The largest reply body taken; only a value above 0 changes it.
+    void SetLimiteRespuesta(qint64 bytes);
     void SetSSL(bool ssl);
 
     // Runs one request and waits for it; true when it ended with status 200. The fields are
@@ -79,14 +88,20 @@ private:
     void fallar(const QString &codigo, const QString &texto);
     void entrarEnFase(Fase fase);
     void leerFinal();
+    void vigilarTamano(QNetworkReply *reply);
+    int plazoTotalMs() const;
     QNetworkProxy proxyPara(const QString &esquema) const;
 
     QNetworkAccessManager *m_red;
     QNetworkReply *m_reply = nullptr;
     IhttpGrafico *m_progreso = nullptr;
     QTimer m_vigilante;
+    QTimer m_plazo;
     Fase m_fase = Fase::Conexion;
     int m_timeoutRecepcionMs = kTimeoutSegundos * 1000;
+    std::optional<int> m_plazoTotalMs;
+    qint64 m_limiteRespuesta = kLimiteRespuestaBytes;
+    bool m_respuestaExcesiva = false;
     bool m_ssl = false;
     std::optional<QNetworkProxy> m_proxyPropio;
     QString m_errorProxy;

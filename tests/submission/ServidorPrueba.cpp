@@ -126,12 +126,28 @@ void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respue
     QByteArray texto = "HTTP/1.1 " + QByteArray::number(respuesta.estado) + ' ' + frase(respuesta.estado) + "\r\n";
     for (const auto &[nombre, valor] : respuesta.cabeceras)
         texto += nombre + ": " + valor + "\r\n";
-    texto += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(respuesta.cuerpo.size())
-        + "\r\nConnection: close\r\n\r\n" + respuesta.cuerpo;
-    QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto] {
-        socket->write(texto);
-        socket->disconnectFromHost();
+    texto += "Content-Type: text/plain\r\n";
+    if (!respuesta.sinLongitud)
+        texto += "Content-Length: " + QByteArray::number(respuesta.cuerpo.size()) + "\r\n";
+    texto += "Connection: close\r\n\r\n";
+    if (respuesta.goteoMs <= 0) {
+        QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto = texto + respuesta.cuerpo] {
+            socket->write(texto);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
+    socket->write(texto);
+    auto *goteo = new QTimer(socket);
+    connect(goteo, &QTimer::timeout, socket, [socket, goteo, cuerpo = respuesta.cuerpo, enviados = qsizetype(0)]() mutable {
+        if (enviados == cuerpo.size()) {
+            goteo->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(cuerpo.mid(enviados++, 1));
     });
+    goteo->start(respuesta.goteoMs);
 }
 
 AutoridadPrueba AutoridadPrueba::crear(QString &error)

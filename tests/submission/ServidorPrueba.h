@@ -31,6 +31,10 @@ struct RespuestaPrueba
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
     int retrasoMs = 0;
+    // Above 0: the body goes out one byte at a time, this many milliseconds apart.
+    int goteoMs = 0;
+    // The body's length is not declared: it ends when the connection closes.
+    bool sinLongitud = false;
 
     static RespuestaPrueba con(Accion accion)
     {

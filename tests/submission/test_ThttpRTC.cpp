@@ -120,4 +120,82 @@ TEST_F(Runner, AProxyAddressThatCannotBeUsedFailsInsteadOfGoingDirect)
     EXPECT_EQ(servidor.conexiones(), 0);
 }
 
+const QString kSinConexion = QStringLiteral("No se ha podido conectar con el servidor.");
+
+// Nothing past the reply limit is held: a body above it, declared or not, ends the request as a
+// broken exchange; a body of exactly the limit arrives.
+TEST_F(Runner, AReplyBodyAboveTheLimitIsABrokenExchange)
+{
+    const struct
+    {
+        const char *caso;
+        qsizetype tamano;
+        bool sinLongitud;
+        bool llega;
+    } casos[] = {
+        {"declared above the limit", 5000, false, false},
+        {"undeclared above the limit", 5000, true, false},
+        {"declared at the limit", 1000, false, true},
+        {"undeclared at the limit", 1000, true, true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QByteArray cuerpo(caso.tamano, 'x');
+        servidor.responder([&](const PeticionRecibida &) {
+            RespuestaPrueba respuesta;
+            respuesta.cuerpo = cuerpo;
+            respuesta.sinLongitud = caso.sinLongitud;
+            return respuesta;
+        });
+        ThttpRTC http;
+        http.SetLimiteRespuesta(1000);
+
+        EXPECT_EQ(http.Get(QStringLiteral("127.0.0.1"), servidor.puerto(), QStringLiteral("/"), {}), caso.llega);
+
+        if (caso.llega) {
+            EXPECT_EQ(http.Respuesta(), cuerpo);
+        } else {
+            EXPECT_EQ(http.CodigoError(), QStringLiteral("0"));
+            EXPECT_EQ(http.TextoError(), kSinConexion);
+            EXPECT_EQ(http.ErrorRed(), QNetworkReply::UnknownContentError);
+            EXPECT_FALSE(http.Respuesta().has_value());
+        }
+    }
+}
+
+// A server that keeps sending a little at a time never trips the silence limit; the deadline of
+// the whole exchange ends it.
+TEST_F(Runner, AReplyTrickledPastTheDeadlineIsABrokenExchange)
+{
+    servidor.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = QByteArray(1000, 'x');
+        respuesta.goteoMs = 100;
+        return respuesta;
+    });
+    ThttpRTC http;
+    http.SetTimeoutRecepcion(60);
+    http.SetPlazoTotal(1);
+
+    EXPECT_FALSE(http.Post(QStringLiteral("127.0.0.1"), servidor.puerto(), QStringLiteral("/obtener"), {}));
+
+    EXPECT_EQ(http.CodigoError(), QStringLiteral("0"));
+    EXPECT_EQ(http.TextoError(), kSinConexion);
+    EXPECT_FALSE(http.Respuesta().has_value());
+}
+
+TEST_F(Runner, AReplyTrickledWithinTheDeadlineArrivesWhole)
+{
+    servidor.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = "OK\r\n7";
+        respuesta.goteoMs = 50;
+        return respuesta;
+    });
+    ThttpRTC http;
+
+    ASSERT_TRUE(http.Post(QStringLiteral("127.0.0.1"), servidor.puerto(), QStringLiteral("/obtener"), {}));
+    EXPECT_EQ(http.Respuesta(), QByteArray("OK\r\n7"));
+}
+
 } // namespace
