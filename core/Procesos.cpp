@@ -86,7 +86,7 @@ void EjecutarYEsperar(const QString &programa, const QStringList &parametros, co
     if (proceso.error() == QProcess::FailedToStart)
         throw EAppError(QStringLiteral("Error ejecutando comando."));
     if (agotado)
-        throw EAppError(QStringLiteral("L'eina externa no ha acabat en %1 segons i s'ha aturat. Torneu-ho a provar.").arg(segundos));
+        throw EAppError(QStringLiteral("L'eina externa no ha acabat dins del temps permès (%1 s) i s'ha aturat. Torneu-ho a provar.").arg(segundos));
 }
 
 int EsperasEnCurso()

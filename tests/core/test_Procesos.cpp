@@ -146,7 +146,7 @@ TEST(EjecutarYEsperar, AProgramPastTheTimeLimitIsEndedAndReported)
             Procesos::EjecutarYEsperar(kShell, {QStringLiteral("-c"), caso.guion}, trabajo.path(), Procesos::Ventana::Oculta);
             ADD_FAILURE() << caso.caso << ": no error";
         } catch (const EAppError &error) {
-            EXPECT_EQ(error.message(), QStringLiteral("L'eina externa no ha acabat en 1 segons i s'ha aturat. Torneu-ho a provar."))
+            EXPECT_EQ(error.message(), QStringLiteral("L'eina externa no ha acabat dins del temps permès (1 s) i s'ha aturat. Torneu-ho a provar."))
                 << caso.caso;
         }
         const pid_t pid = leer(trabajo.filePath(QStringLiteral("pid"))).trimmed().toInt();

@@ -128,7 +128,7 @@ TEST_F(AdjuntoHerramienta, ACheckerPastTheTimeLimitIsStoppedWithAClearError)
         Adjunto::ComprobarConHerramienta(penjat, carpetaJava, ruta);
         ADD_FAILURE() << "no error";
     } catch (const EAppError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("L'eina externa no ha acabat en 1 segons i s'ha aturat. Torneu-ho a provar."));
+        EXPECT_EQ(error.message(), QStringLiteral("L'eina externa no ha acabat dins del temps permès (1 s) i s'ha aturat. Torneu-ho a provar."));
     }
     EXPECT_EQ(ficherosDelUsuario(), QStringList{QStringLiteral("memoria.pdf")});
 }
