@@ -102,7 +102,9 @@ TEST_F(ValidacionPrincipal, TheFormOpensMaximisedAndARefusalOrAnEntryKeepsItSoWi
 
     // An entry of the error list brings its page forward in the window as the user left it.
     ejecutar("Validar");
-    dobleClic(filaDe(QStringLiteral("lloctreballinici")));
+    const int fila = filaDe(QStringLiteral("prestotproj"));
+    ASSERT_GE(fila, 0);
+    dobleClic(fila);
     EXPECT_TRUE(marco->isMaximized());
     EXPECT_EQ(formulario->Paginas()->currentWidget()->objectName(), QStringLiteral("pagina3"));
 
