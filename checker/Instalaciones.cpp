@@ -2,6 +2,7 @@
 
 #include "checker/Log.h"
 #include "platform/LecturasRegistro.h"
+#include "platform/VisorPdf.h"
 
 #include <exception>
 
@@ -79,4 +80,12 @@ void ObtenerRutaAcrobat(QString &version, QString &ruta)
         ruta.clear();
         registrarFallo(QStringLiteral("ObtenerRutaAcrobat"), error);
     }
+}
+
+bool VisorSinVersion()
+{
+    QString version = VisorPdf::kVersionDesconocida;
+    QString ruta;
+    ObtenerRutaAcrobat(version, ruta);
+    return !ruta.isEmpty() && version == VisorPdf::kVersionDesconocida;
 }

@@ -15,3 +15,7 @@ void ObtenerRutaJava(QString &version, QString &ruta);
 // `version` in: the lowest version wanted ("0.0" when empty); out: the newest installed version
 // above it, else the wanted one itself. `ruta` out: the reader's program, or empty.
 void ObtenerRutaAcrobat(QString &version, QString &ruta);
+
+// True when a PDF viewer is installed whose version the machine cannot tell (the desktop's viewer,
+// listed under VisorPdf::kVersionDesconocida): no required version can be checked against it.
+bool VisorSinVersion();

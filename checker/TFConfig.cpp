@@ -215,7 +215,10 @@ void TFConfig::ComprobarInstalacion(bool acrobat)
         ObtenerRutaAcrobat(requerida, ruta);
     else
         ObtenerRutaJava(requerida, ruta);
-    const bool correcto = !ruta.isEmpty() && ComparaVersion(requerida, minima) >= 0;
+    bool correcto = !ruta.isEmpty() && ComparaVersion(requerida, minima) >= 0;
+    // A viewer that is there passes when its version cannot be known.
+    if (acrobat && !correcto)
+        correcto = VisorSinVersion();
 
     const QString texto = acrobat
         ? Texto("Test de configuració d'Acrobat. És necessari tenir instal·lat el visor acrobat per a poder visualizar el PDF resultant. Versió ",

@@ -64,7 +64,7 @@ bool TPeticionHTTP::iniciar()
     m_http->SetProgreso(m_grafico);
     if (!m_conexion->proxyServidor.isEmpty()) {
         const QString puerto = m_conexion->proxyPuerto.isEmpty() ? QStringLiteral("80") : m_conexion->proxyPuerto;
-        m_http->SetProxy(QStringLiteral("http://") + m_conexion->proxyServidor + QLatin1Char(':') + puerto,
+        m_http->SetProxy(ThttpRTC::ConEsquemaHttp(m_conexion->proxyServidor) + QLatin1Char(':') + puerto,
                          m_conexion->proxyUsuario, m_conexion->proxyPassword);
     }
     m_http->SetSSL(m_conexion->ssl);

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr auto kMaquina = ClaveRaiz::HKEY_LOCAL_MACHINE;
-const QString kVersionVisor = QStringLiteral("0.0");
 
 void ponerJava(ArbolRegistro &arbol, const QString &producto, const JavaInstalado &java)
 {
@@ -46,8 +45,8 @@ const ArbolRegistro &RegistroLinux::arbol() const
     }
     const QString visor = VisorPdf::buscar(m_fuentes.escritorio);
     if (!visor.isEmpty()) {
-        m_arbol->CrearClave(kMaquina, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat\\") + kVersionVisor);
-        m_arbol->PonerValor(kMaquina, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\") + kVersionVisor + QStringLiteral("\\InstallPath"),
+        m_arbol->CrearClave(kMaquina, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat\\") + VisorPdf::kVersionDesconocida);
+        m_arbol->PonerValor(kMaquina, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\") + VisorPdf::kVersionDesconocida + QStringLiteral("\\InstallPath"),
                             QString(), QFileInfo(visor).absolutePath());
     }
     return *m_arbol;

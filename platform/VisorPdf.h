@@ -9,6 +9,10 @@
 class VisorPdf
 {
 public:
+    // The version the machine's registry gives the viewer: it cannot be known here, and stands below
+    // every real version.
+    static inline const QString kVersionDesconocida = QStringLiteral("0.0");
+
     struct Carpetas {
         QStringList configuracion; // where mimeapps.list files are looked for, most important first
         QStringList datos;         // data folders; their "applications" subfolders hold .desktop files

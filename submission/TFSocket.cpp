@@ -199,8 +199,7 @@ void TFSocket::iniciar()
         m_http->SetProgreso(this);
     }
     if (!m_conexion.proxyServidor.isEmpty()) {
-        if (!m_conexion.proxyServidor.contains(QStringLiteral("http://"), Qt::CaseInsensitive))
-            m_conexion.proxyServidor.prepend(QStringLiteral("http://"));
+        m_conexion.proxyServidor = ThttpRTC::ConEsquemaHttp(m_conexion.proxyServidor);
         if (m_conexion.proxyPuerto.isEmpty())
             m_conexion.proxyPuerto = QStringLiteral("80");
         m_http->SetProxy(m_conexion.proxyServidor + QLatin1Char(':') + m_conexion.proxyPuerto,

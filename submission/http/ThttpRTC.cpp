@@ -102,6 +102,12 @@ void ThttpRTC::SetProxy(const QString &direccion, const QString &usuario, const 
     m_errorProxy.clear();
 }
 
+QString ThttpRTC::ConEsquemaHttp(const QString &servidor)
+{
+    const QString esquema = QStringLiteral("http://");
+    return servidor.contains(esquema, Qt::CaseInsensitive) ? servidor : esquema + servidor;
+}
+
 void ThttpRTC::SetProgreso(IhttpGrafico *receptor)
 {
     m_progreso = receptor;

@@ -41,6 +41,9 @@ public:
     // The program's own proxy: "http://host:port" (the scheme may be left out) and its login.
     // Without one, the machine's proxy is used when it names one.
     void SetProxy(const QString &direccion, const QString &usuario, const QString &password);
+    // A proxy host as the request records keep it, with "http://" in front unless it is already
+    // written there.
+    static QString ConEsquemaHttp(const QString &servidor);
     // Who gets the progress calls; may be null. Not owned.
     void SetProgreso(IhttpGrafico *receptor);
     // Only a value above 0 changes the limit.

@@ -168,6 +168,25 @@ TEST_F(ConectividadTest, AProxyOnlyInTheRequestIsReportedWithTheFailedInternetTe
     EXPECT_EQ(m_servidor.conexiones(), 0);
 }
 
+TEST_F(ConectividadTest, AProxyHostWrittenWithItsSchemeIsUsedAsItIs)
+{
+    // The loopback server answers as the proxy too.
+    const QString puerto = m_servidor.puerto();
+    const auto ventana = crear(QStringLiteral("cat"), [puerto](const checkxml::TXMLMovrelType &raiz) {
+        raiz.Get_conf_internet().Set_proxy(QStringLiteral("S"));
+        raiz.Get_conf_internet().Set_servidor(QStringLiteral("http://127.0.0.1"));
+        raiz.Get_conf_internet().Set_port(puerto);
+    });
+
+    ventana->Chequear();
+
+    const QStringList vistas = lineas(*ventana);
+    ASSERT_GE(vistas.size(), 2);
+    EXPECT_EQ(vistas.at(1), QStringLiteral("[0] Accés a internet"));
+    ASSERT_FALSE(m_servidor.peticiones().isEmpty());
+    EXPECT_EQ(m_servidor.peticiones().at(0).destino, direccion(QStringLiteral("/")).toLatin1());
+}
+
 TEST_F(ConectividadTest, CancelDuringAServerAddressStopsTheRun)
 {
     const auto ventana = crear(QStringLiteral("cat"), [](const checkxml::TXMLMovrelType &raiz) {

@@ -5,14 +5,17 @@
 #include "core/xml/XmlDocument.h"
 #include "fakes/FakeRegistro.h"
 #include "fakes/ScriptedPrompt.h"
+#include "platform/RegistroLinux.h"
 #include "QStringPrinter.h"
 #include "TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -94,6 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Only "S" asks for a test.
         CasoSecuencia{"LowerCaseDoesNotAsk", {QStringLiteral("cat"), QStringLiteral("s"), QStringLiteral("")}, true, {}}),
     [](const testing::TestParamInfo<CasoSecuencia> &info) { return std::string(info.param.caso); });
+
+TEST_F(TFConfigTest, TheDesktopsViewerPassesTheReaderLineThoughItsVersionCannotBeKnown)
+{
+    for (const bool conVisor : {true, false}) {
+        // A machine whose desktop has a PDF viewer, or none, as the program's registry sees it.
+        QTemporaryDir maquina;
+        if (conVisor) {
+            QDir().mkpath(maquina.filePath(QStringLiteral("share/applications")));
+            QFile visor(maquina.filePath(QStringLiteral("visor")));
+            ASSERT_TRUE(visor.open(QIODevice::WriteOnly));
+            visor.setPermissions(visor.permissions() | QFileDevice::ExeOwner);
+            QFile entrada(maquina.filePath(QStringLiteral("share/applications/visor.desktop")));
+            ASSERT_TRUE(entrada.open(QIODevice::WriteOnly));
+            entrada.write("[Desktop Entry]\nExec=" + visor.fileName().toUtf8() + " %U\nMimeType=application/pdf;\n");
+        }
+        const RegistroLinux registro({{}, {{maquina.filePath(QStringLiteral("config"))}, {maquina.filePath(QStringLiteral("share"))}}});
+        Registro::instalar(&registro);
+        const auto ventana = crear({QStringLiteral("cat"), QStringLiteral("S"), QStringLiteral("N"), 0, 0});
+
+        ventana->Chequear();
+
+        Registro::instalar(&m_registro);
+        EXPECT_EQ(lineas(*ventana), QStringList({QStringLiteral("Aplicacions"), (conVisor ? QStringLiteral("[0] ") : QStringLiteral("[1] ")) + kAcrobatCa}))
+            << (conVisor ? "with a viewer" : "without a viewer");
+    }
+}
 
 TEST_F(TFConfigTest, ARunEndsWithCloseAndTheProgressOfItsTests)
 {
