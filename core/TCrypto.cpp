@@ -145,7 +145,7 @@ void TCrypto::DesencriptarFichero(const QString &source, const QString &destinat
 
 QByteArray TCrypto::DesencriptarFicheroStream(const QString &path) const
 {
-    const QByteArray enciphered = FileIO::readAll(path);
+    const QByteArray enciphered = FileIO::readAll(path, kMaxFicheroEntero);
     return onFile(path, [&] { return DesencriptarStream(enciphered); });
 }
 

@@ -14,6 +14,8 @@ public:
     static constexpr int kSaltSize = 8;
     static constexpr int kIvSize = 16;
     static constexpr int kHeaderSize = kSaltSize + kIvSize;
+    // Largest file deciphered whole into memory; the system's own files are far smaller.
+    static constexpr qint64 kMaxFicheroEntero = qint64(256) * 1024 * 1024;
 
     // Uses the system passphrase setting.
     TCrypto();
@@ -26,6 +28,7 @@ public:
     // Source and destination may be the same path.
     void EncriptarFichero(const QString &source, const QString &destination) const;
     void DesencriptarFichero(const QString &source, const QString &destination) const;
+    // Refuses a file larger than kMaxFicheroEntero unread.
     QByteArray DesencriptarFicheroStream(const QString &path) const;
     // Enciphers the bytes into the file through an atomic replace: no plain copy touches the disk.
     void EncriptarStreamAFichero(const QByteArray &plain, const QString &path) const;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace ConversorPDF {
 
@@ -73,17 +72,14 @@ QString sinBarra(const QString &carpeta)
     return folder;
 }
 
-// Files of an earlier conversion of the same output that ended abruptly; the merger takes every
-// page PDF of this output from the folder, so none of them may join this conversion.
-void borrarRestos(const Parametros &p)
+// The exchange folder holds only what one conversion is doing: files an earlier run left when it
+// ended abruptly (filled pages in the clear among them) go before anything else is written, and
+// none of them can join this conversion (the merger takes every page PDF of this output there).
+void vaciarTemporales(const Parametros &p)
 {
-    const QRegularExpression ours(QStringLiteral("^") + QRegularExpression::escape(base(p.salida))
-                                  + QStringLiteral("(temp\\d{2,}\\.(xml|pdf)|tempTotal\\.pdf|comunicacion\\.xml)$"));
     QDir folder(carpetaConBarra(p.carpetaConversor) + kTemporals);
-    for (const QString &name : folder.entryList(QDir::Files)) {
-        if (ours.match(name).hasMatch())
-            folder.remove(name);
-    }
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
 }
 
 void ejecutar(const Parametros &p, const QStringList &argumentos)
@@ -151,7 +147,7 @@ void SustituirEnFichero(const QString &origen, const QString &destino, const QSt
 void convertir(const TXMLVEXDOC &documento, const Parametros &p, const Aviso &aviso)
 {
     ListaBorrado borrar;
-    borrarRestos(p);
+    vaciarTemporales(p);
 
     // Every file this conversion may leave is listed before it can exist, so that nothing of a
     // failed run stays behind to join another conversion of the same name.

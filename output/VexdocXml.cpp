@@ -1,6 +1,7 @@
 #include "output/VexdocXml.h"
 
 #include "core/AppError.h"
+#include "core/xml/XmlDocument.h"
 
 #include <QTextStream>
 
@@ -10,6 +11,8 @@ void parse(const QString &text, QDomDocument &document)
 {
     // The text is already decoded: the declared encoding names what the bytes will be, so the
     // parser is given the text with the declaration and reads it as Unicode.
+    if (Xml::declaresDocumentType(text))
+        throw EAppError(QStringLiteral("Error al abrir el XML del proceso: ") + Xml::kDocumentTypeRefused);
     QString reason;
     int line = 0;
     int column = 0;

@@ -126,13 +126,27 @@ QDomDocument parse(const QByteArray &bytes, const QString &origin)
     QDomDocument document = emptyDocument();
     QDomNode current = document;
     int depth = 0;
+    // The reader may split one text in pieces (references, CDATA): they are gathered here and
+    // become one text node when markup follows, so that a long text costs its length once.
+    QString text;
+    const auto flushText = [&] {
+        if (!text.isEmpty())
+            current.appendChild(document.createTextNode(text));
+        text.clear();
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // No file of this system declares a document type; refusing it keeps entity
+            // expansion and outside references out of every reader.
+            reader.raiseError(kDocumentTypeRefused);
+            break;
         case QXmlStreamReader::StartElement: {
             if (++depth > kMaxDepth) {
                 reader.raiseError(QStringLiteral("més de %1 nivells d'elements").arg(kMaxDepth));
                 break;
             }
+            flushText();
             QDomElement element = document.createElement(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
@@ -140,19 +154,14 @@ QDomDocument parse(const QByteArray &bytes, const QString &origin)
             break;
         }
         case QXmlStreamReader::EndElement:
+            flushText();
             dropBlankText(current);
             current = current.parentNode();
             --depth;
             break;
         case QXmlStreamReader::Characters:
-            if (depth > 0) {
-                // The reader may split one text in pieces (entities, CDATA): keep it as one node.
-                QDomNode last = current.lastChild();
-                if (last.isText())
-                    last.setNodeValue(last.nodeValue() + reader.text().toString());
-                else
-                    current.appendChild(document.createTextNode(reader.text().toString()));
-            }
+            if (depth > 0)
+                text += reader.text();
             break;
         default:
             break;
@@ -166,6 +175,22 @@ QDomDocument parse(const QByteArray &bytes, const QString &origin)
                             .arg(reader.errorString()));
     }
     return document;
+}
+
+bool declaresDocumentType(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            return true;
+        case QXmlStreamReader::StartElement:
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 QString serialize(const QDomElement &element)

@@ -29,9 +29,14 @@ QString storableText(const QString &text);
 
 // Parses bytes whose encoding follows their own declaration or byte order mark. `origin` names
 // the source (usually the file's path) in the error raised when the text is not well-formed XML.
-// Text of blanks only is dropped; comments, processing instructions and the document type are not
-// kept.
+// Text of blanks only is dropped; comments and processing instructions are not kept. A document
+// that declares a document type (DTD) is refused: no file of this system carries one.
 QDomDocument parse(const QByteArray &bytes, const QString &origin);
+
+// For readers that parse on their own: whether the text declares a document type before its root
+// element, and the reason every reader gives when it refuses one.
+bool declaresDocumentType(const QString &text);
+inline const QString kDocumentTypeRefused = QStringLiteral("el document declara un tipus de document (DTD), que no s'admet");
 
 // The element alone, without declaration.
 QString serialize(const QDomElement &element);

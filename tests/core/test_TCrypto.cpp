@@ -197,6 +197,24 @@ TEST(TCrypto, MissingFileErrorNamesTheFile)
     }
 }
 
+// A file far larger than any the system writes is refused before it is read into memory.
+TEST(TCrypto, FileAboveTheSizeLimitIsRefusedUnread)
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("enorme.vrk"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TCrypto::kMaxFicheroEntero + 1)); // sparse: takes no room on disk
+    file.close();
+    try {
+        TCrypto(kPassphrase).DesencriptarFicheroStream(path);
+        FAIL() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("és massa gran"))) << error.message().toStdString();
+    }
+}
+
 TEST(TCrypto, TruncatedFileErrorNamesTheFileAndLeavesItAlone)
 {
     TempProgramFolder folder;

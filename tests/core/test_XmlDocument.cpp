@@ -143,6 +143,43 @@ TEST(XmlParser, ExternalEntitiesAreNotResolved)
     }
 }
 
+// No file of the system declares a document type: any document that does is refused before an
+// entity of it is expanded or an outside reference looked at.
+TEST(XmlParser, DocumentsWithADocumentTypeAreRefused)
+{
+    const QByteArray inputs[] = {
+        "<!DOCTYPE a><a/>",
+        "<!DOCTYPE a [<!ENTITY x \"y\">]><a>&x;</a>",
+        "<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;&x;&x;&x;&x;&x;&x;\">"
+        "<!ENTITY z \"&y;&y;&y;&y;&y;&y;&y;&y;&y;&y;\">]><a>&z;&z;&z;&z;</a>",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"http://127.0.0.1:9/a.dtd\"><a/>",
+    };
+    for (const QByteArray &input : inputs) {
+        try {
+            Xml::parse(input, QStringLiteral("/store/x.vrk"));
+            ADD_FAILURE() << "parsed: " << input.toStdString();
+        } catch (const EAppError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("/store/x.vrk"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(Xml::kDocumentTypeRefused)) << error.message().toStdString();
+        }
+        EXPECT_TRUE(Xml::declaresDocumentType(QString::fromUtf8(input))) << input.toStdString();
+    }
+    EXPECT_FALSE(Xml::declaresDocumentType(QStringLiteral("<?xml version=\"1.0\"?><!--c--><a><b/></a>")));
+}
+
+// A long text in many pieces is read whole. At this size, joining the pieces by copying the text
+// read so far for each new one would not end within the test's time.
+TEST(XmlParser, LongTextInManyPiecesIsReadWhole)
+{
+    constexpr int kPieces = 400000;
+    const QByteArray piece = "<![CDATA[0123456789]]>&amp;";
+    const QDomDocument document = Xml::parse("<a><b>" + piece.repeated(kPieces) + "</b><c>x</c></a>", QString());
+    const QDomElement b = document.documentElement().firstChildElement();
+    EXPECT_EQ(b.childNodes().count(), 1);
+    EXPECT_EQ(Xml::Node(b).text(), QStringLiteral("0123456789&").repeated(kPieces));
+    EXPECT_EQ(Xml::Node(b.nextSiblingElement()).text(), QStringLiteral("x"));
+}
+
 class EncipheredXmlFile : public testing::Test
 {
 protected:

@@ -136,4 +136,19 @@ TEST_F(ConversionJava, APageTheConverterCannotReadFailsWithItsReason)
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PDF/Esborrany_A1.pdf"))));
 }
 
+// The converter tools refuse a page that declares a document type, as every reader of the system does.
+TEST_F(ConversionJava, APageDeclaringADocumentTypeIsRefused)
+{
+    m_document.agregarDocumento(QStringLiteral("<vexpag><html><![CDATA[<!DOCTYPE html [<!ENTITY x \"entitat\">]>"
+                                               "<html><body><p>&x;</p></body></html>]]></html></vexpag>"));
+    try {
+        convert(QStringLiteral("Esborrany_A1.pdf"), QString());
+        ADD_FAILURE() << "no error";
+    } catch (const EAppError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Esborrany_A1temp03.xml"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("DOCTYPE"))) << e.message().toStdString();
+    }
+    expectNothingLeft();
+}
+
 } // namespace

@@ -290,15 +290,19 @@ TEST_F(Pipeline, AnOlderOutputIsNeitherDeletedNorTakenForANewOne)
     EXPECT_EQ(FileIO::readAll(target), QByteArrayLiteral("older"));
 }
 
-TEST_F(Pipeline, LeftoversOfAnEarlierRunDoNotJoinThisOne)
+// Whatever earlier runs left in the exchange folder (filled pages in the clear, page PDFs) is gone
+// before this run writes anything, and none of it joins this run.
+TEST_F(Pipeline, LeftoversOfEarlierRunsAreClearedBeforeThisOne)
 {
     const QString temporals = java(QStringLiteral("temporals/"));
     FileIO::writeAtomically(temporals + QStringLiteral("Esborrany_A1temp05.pdf"), QByteArrayLiteral("stale\n"));
-    FileIO::writeAtomically(temporals + QStringLiteral("Esborrany_A2temp00.pdf"), QByteArrayLiteral("other\n"));
+    FileIO::writeAtomically(temporals + QStringLiteral("Esborrany_A2temp00.xml"), QByteArrayLiteral("<vexpag>NIF</vexpag>\n"));
+    FileIO::writeAtomically(temporals + QStringLiteral("A2comunicacion.xml"), QByteArrayLiteral("<comApp/>\n"));
     ASSERT_EQ(convert(QString()), QStringLiteral("ok"));
     EXPECT_EQ(FileIO::readAll(output(QStringLiteral("Esborrany_A1.pdf"))), QByteArrayLiteral("page 0\npage 1\npage 2\n"));
-    // Another application's files are not this conversion's business.
-    EXPECT_EQ(leftovers(), QStringList{QStringLiteral("Esborrany_A2temp00.pdf")});
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    // The converter saw only this run's pages.
+    EXPECT_EQ(runs().first().value(QStringLiteral("pages")).toArray().size(), 3);
 }
 
 TEST_F(Pipeline, MissingRuntimeFailsAndCleansUp)

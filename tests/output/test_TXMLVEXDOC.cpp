@@ -80,7 +80,8 @@ TEST(TXMLVEXDOC, ABrokenPageIsRefusedAndNotAdded)
     TXMLVEXDOC doc;
     doc.agregarDocumento(page(QStringLiteral("u")));
     const QString before = doc.componerXML();
-    for (const QString &broken : {QStringLiteral("<vexpag><p></vexpag>"), QStringLiteral("<a/><b/>"), QString()}) {
+    for (const QString &broken : {QStringLiteral("<vexpag><p></vexpag>"), QStringLiteral("<a/><b/>"), QString(),
+                                  QStringLiteral("<!DOCTYPE vexpag [<!ENTITY x \"y\">]><vexpag>&x;</vexpag>")}) {
         EXPECT_TRUE(messageOf([&] { doc.agregarDocumento(broken); })
                         .startsWith(QStringLiteral("Error al abrir el XML del proceso: ")));
     }

@@ -16,14 +16,15 @@ import org.w3c.dom.Element;
 import org.w3c.dom.Node;
 import org.xml.sax.InputSource;
 
-/** XML reading and writing shared by the converter tools. Nothing is ever fetched from outside:
- *  documents may name no external entity or DTD. */
+/** XML reading and writing shared by the converter tools. No file they read declares a document
+ *  type: a document that does is refused, so nothing is expanded or fetched from outside. */
 public final class Xml {
     private Xml() {}
 
     public static DocumentBuilder builder() throws Exception {
         DocumentBuilderFactory factory = DocumentBuilderFactory.newInstance();
         factory.setFeature(XMLConstants.FEATURE_SECURE_PROCESSING, true);
+        factory.setFeature("http://apache.org/xml/features/disallow-doctype-decl", true);
         factory.setFeature("http://apache.org/xml/features/nonvalidating/load-external-dtd", false);
         factory.setFeature("http://xml.org/sax/features/external-general-entities", false);
         factory.setFeature("http://xml.org/sax/features/external-parameter-entities", false);
