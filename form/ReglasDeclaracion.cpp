@@ -76,15 +76,17 @@ void ReglasDeclaracion::Nuevo(const Tabla &tabla)
 void ReglasDeclaracion::Eliminar(const Tabla &tabla)
 {
     TablaGrid &g = *grid(tabla);
-    if (g.RowCount() > 2 || !g.Cell(tabla.columnaTitulo, 1).isEmpty())
-        OperacionesGrids::BorrarFila(g, g.Row());
+    const int fila = g.FilaSeleccionada();
+    if (fila && (g.RowCount() > 2 || !g.Cell(tabla.columnaTitulo, 1).isEmpty()))
+        OperacionesGrids::BorrarFila(g, fila);
     RecalcularTotales(m_formulario, tabla);
 }
 
 void ReglasDeclaracion::Editar(const Tabla &tabla)
 {
     const TablaGrid &g = *grid(tabla);
-    if (!g.Cell(tabla.columnaTitulo, g.Row()).isEmpty())
+    const int fila = g.FilaSeleccionada();
+    if (fila && !g.Cell(tabla.columnaTitulo, fila).isEmpty())
         crearEditor(tabla, m_formulario)->EditarFila();
     RecalcularTotales(m_formulario, tabla);
 }

@@ -202,7 +202,9 @@ void ReglasPresupuesto::Editar(const QString &tabla)
 {
     if (tabla == QLatin1String("aep"))
         return editarEntidad();
-    if (grid(tabla)->Cell(0, 1).isEmpty())
+    const TablaGrid &table = *grid(tabla);
+    const int row = table.FilaSeleccionada();
+    if (!row || table.Cell(0, row).isEmpty())
         return;
     runEditor(*tablaCoste(tabla), 1);
 }
@@ -212,7 +214,11 @@ void ReglasPresupuesto::Eliminar(const QString &tabla)
     if (tabla == QLatin1String("aep"))
         return eliminarEntidad();
     TablaGrid &table = *grid(tabla);
-    BorrarFila(table, table.Row());
+    // Only the row the user chose goes.
+    const int row = table.FilaSeleccionada();
+    if (!row)
+        return;
+    BorrarFila(table, row);
     RecalcularTotal(tabla);
 }
 
@@ -269,11 +275,11 @@ void ReglasPresupuesto::nuevaEntidad()
 void ReglasPresupuesto::editarEntidad()
 {
     TablaGrid &entities = *grid(QStringLiteral("aep"));
-    if (texto(QStringLiteral("projtipus")).isEmpty() || entities.Cell(0, 1).isEmpty())
+    const int row = entities.FilaSeleccionada();
+    if (texto(QStringLiteral("projtipus")).isEmpty() || !row || entities.Cell(0, row).isEmpty())
         return;
     runEditor(*tablaCoste(QStringLiteral("aep")), 1);
     // The collaborations of the entity show its name.
-    const int row = entities.Row();
     if (TablaGrid *collaborations = grid(QStringLiteral("a1")))
         ModificarColumnaPorClave(*collaborations, entities.Clave(row), 0, entities.Cell(0, row));
 }
@@ -281,9 +287,9 @@ void ReglasPresupuesto::editarEntidad()
 void ReglasPresupuesto::eliminarEntidad()
 {
     TablaGrid &entities = *grid(QStringLiteral("aep"));
-    const int row = entities.Row();
+    const int row = entities.FilaSeleccionada();
     // An empty table has no entity to remove: its empty row would name no collaboration.
-    if (texto(QStringLiteral("projtipus")).isEmpty() || GridVacio(&entities) || entities.Clave(row).isEmpty())
+    if (texto(QStringLiteral("projtipus")).isEmpty() || !row || GridVacio(&entities) || entities.Clave(row).isEmpty())
         return;
     if (!Prompt::question(m_formulario, kEsborrarEntitat))
         return;
@@ -305,8 +311,8 @@ void ReglasPresupuesto::CapitalAfegir()
 void ReglasPresupuesto::CapitalEditar()
 {
     TablaGrid &capital = *grid(QStringLiteral("GridCapital"));
-    const int row = capital.Row();
-    if (capital.Cell(1, row).isEmpty())
+    const int row = capital.FilaSeleccionada();
+    if (!row || capital.Cell(1, row).isEmpty())
         return;
     QStringList others = LeerColumna(capital, 3);
     others.removeAt(row - 1);
@@ -319,9 +325,10 @@ void ReglasPresupuesto::CapitalEditar()
 void ReglasPresupuesto::CapitalEliminar()
 {
     TablaGrid &capital = *grid(QStringLiteral("GridCapital"));
+    const int row = capital.FilaSeleccionada();
     // The only shareholder is emptied rather than removed.
-    if (capital.RowCount() > 2 || !capital.Cell(1, 1).isEmpty())
-        BorrarFila(capital, capital.Row());
+    if (row && (capital.RowCount() > 2 || !capital.Cell(1, 1).isEmpty()))
+        BorrarFila(capital, row);
 }
 
 void ReglasPresupuesto::bindChain()

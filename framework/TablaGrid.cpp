@@ -116,6 +116,12 @@ void TablaGrid::SetRow(int row)
         setCurrentCell(row - 1, 0);
 }
 
+int TablaGrid::FilaSeleccionada() const
+{
+    const QModelIndexList seleccion = selectionModel()->selectedIndexes();
+    return seleccion.isEmpty() ? 0 : seleccion.first().row() + 1;
+}
+
 int TablaGrid::AlturaFila(int row) const
 {
     if (row == 0)

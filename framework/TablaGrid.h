@@ -46,9 +46,12 @@ public:
     // instead, so the table never loses its empty row. Rows outside the data rows are ignored.
     void EliminarFila(int row);
 
-    // The selected data row (1 when nothing is selected, as the first data row is always there).
+    // The current data row (1 when there is none, as the first data row is always there).
     int Row() const;
+    // Makes the data row current and selects it.
     void SetRow(int row);
+    // The data row the user selected; 0 when none is.
+    int FilaSeleccionada() const;
 
     // Pixel heights, header row 0 included.
     int AlturaFila(int row) const;

@@ -284,6 +284,7 @@ TEST_F(DeclarationTablesTest, DeletingMovesTheRowsBelowUpAndEmptiesTheOnlyRow)
     EXPECT_EQ(total("mem2_5_11_4"), "5,00");
 
     fillGrid(grid("mem2_6"), {{"E-1", "Fira", "", "10,00", "5,00", "1,00", "2,00"}});
+    grid("mem2_6").SetRow(1);
     trigger("mem2_6_eliminar");
     EXPECT_EQ(grid("mem2_6").RowCount(), 2);
     EXPECT_TRUE(OperacionesGrids::GridVacio(&grid("mem2_6")));
@@ -313,7 +314,9 @@ TEST_F(DeclarationTablesTest, EditingAMinimisRowKeepsItsAidTypeAndClosesOnAccept
 TEST_F(DeclarationTablesTest, DoubleClickEditsARowAndOnAnEmptyTableOpensNothing)
 {
     auto *table = &grid("mem2_6");
+    // A double click selects the row it lands on.
     const auto doubleClick = [table] {
+        table->SetRow(1);
         emit table->cellDoubleClicked(0, 1);
     };
     doubleClick(); // the scripted prompt fails the test on a dialog it was not told about
@@ -415,6 +418,7 @@ TEST_F(DeclarationTablesTest, IntangibleAssetsOpenByEnterAndDoubleClickAndFeedTh
         EXPECT_EQ(editor.Modo(), 1);
         EXPECT_EQ(text(editor, "despesa"), "Patent");
     };
+    assets.SetRow(1); // the user selects the row, as a double click does
     nextEditor(modifies);
     QTest::keyClick(&assets, Qt::Key_Return);
     nextEditor(modifies);

@@ -141,6 +141,7 @@ TEST_F(ReglasPresupuestoTest, EnterAddsToAnEmptyTableAndEditsTheCurrentRowOfAFil
         e.Aceptar();
     });
     QTest::keyClick(&form.grid("daud"), Qt::Key_Return);
+    form.grid("daud").SetRow(1); // the user selects the row
     nextEditor([](EditorFila &e) {
         EXPECT_EQ(e.Modo(), 1);
         EXPECT_EQ(text(e, "despesa"), "Auditoria");
@@ -214,6 +215,55 @@ TEST_F(EntitiesTest, EntitiesNeedAProjectType)
     EXPECT_EQ(form.grid("aep").RowCount(), 3);
 }
 
+// Editar and Eliminar act on the row the user selected, and on nothing while no row is.
+TEST_F(ReglasPresupuestoTest, EditAndDeleteActOnlyOnTheSelectedRow)
+{
+    struct Caso
+    {
+        const char *tabla;
+        const char *editar;
+        const char *eliminar;
+        int columnaImporte;
+        const char *total;
+    };
+    const Caso casos[] = {
+        {"dam", "geditar2", "geliminar2", 3, "dam_total"},   {"dai", "geditar6", "geliminar6", 3, "dai_total"},
+        {"daud", "daud_editar", "daud_eliminar", 1, "daud_total"}, {"b5", "b5_editar", "b5_eliminar", 4, "Imp5_2"},
+        {"a1", "a1_editar", "a1_eliminar", 3, "Imp1"},        {"deq", "deq_editar", "deq_eliminar", 3, "deq_total"},
+        {"dalt", "dalt_editar", "dalt_eliminar", 1, "dalt_total"}, {"dest", "dest_editar", "dest_eliminar", 1, "dest_total"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        TablaGrid &table = form.grid(caso.tabla);
+        GridRows rows;
+        for (const char *row : {"Primera", "Segona", "Tercera"}) {
+            QStringList cells(table.ColCount() + 1);
+            cells[0] = QString::fromLatin1(row);
+            cells[caso.columnaImporte] = QString::number(rows.size() + 1) + QStringLiteral(",00");
+            rows << cells;
+        }
+        fillGrid(table, rows);
+        form.rules->RecalcularTotal(QString::fromLatin1(caso.tabla));
+
+        // The scripted prompt fails the test on an editor it was not told about.
+        form.trigger(caso.editar);
+        form.trigger(caso.eliminar);
+        EXPECT_EQ(gridRows(table), rows);
+
+        table.selectRow(1);
+        ASSERT_EQ(table.FilaSeleccionada(), 2);
+        nextEditor([](EditorFila &e) {
+            EXPECT_EQ(e.Modo(), 1);
+            EXPECT_EQ(e.RecogerFila().value(0), "Segona");
+        });
+        form.trigger(caso.editar);
+        EXPECT_TRUE(prompt.dialogs.empty());
+        form.trigger(caso.eliminar);
+        EXPECT_EQ(OperacionesGrids::LeerColumna(table, 0), (QStringList{"Primera", "Tercera"}));
+        EXPECT_EQ(form.text(caso.total), "4,00");
+    }
+}
+
 TEST_F(ReglasPresupuestoTest, ADamagedAmountCellReportsTheNumberError)
 {
     fillGrid(form.grid("daud"), {{"Auditoria", "abc", ""}, {"Revisió", "10,00", ""}});
@@ -264,6 +314,15 @@ TEST_F(CapitalTableTest, DeletingMovesTheFollowingRowsUpAndEmptiesTheOnlyOne)
     form.findChild<QPushButton *>(QStringLiteral("btnCapitalEliminar"))->click();
     EXPECT_EQ(capital().RowCount(), 2);
     EXPECT_TRUE(OperacionesGrids::GridVacio(&capital()));
+}
+
+TEST_F(CapitalTableTest, EditAndDeleteDoNothingWhileNoShareholderIsSelected)
+{
+    addShareholders({"40", "35", "25"});
+    capital().clearSelection();
+    form.findChild<QPushButton *>(QStringLiteral("btnCapitalEditar"))->click();
+    form.findChild<QPushButton *>(QStringLiteral("btnCapitalEliminar"))->click();
+    EXPECT_EQ(OperacionesGrids::LeerColumna(capital(), 3), (QStringList{"40,00", "35,00", "25,00"}));
 }
 
 TEST_F(CapitalTableTest, EditingChecksTheShareAgainstTheOtherRows)

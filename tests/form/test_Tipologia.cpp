@@ -6,6 +6,7 @@
 #include "core/Mensajes.h"
 #include "core/Passphrase.h"
 #include "form/ReglasPresupuesto.h"
+#include "form/dialogs/OperacionesGrids.h"
 #include "form/dialogs/TFMesura.h"
 #include "framework/TColor.h"
 #include "framework/TKWEditEx.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <map>
 
@@ -363,6 +366,29 @@ TEST_F(Tipologia, OpeningAndEditarGiveTheSameStates)
         for (const auto &[nombre, estado] : abierto)
             EXPECT_EQ(editado.at(nombre), estado) << nombre;
     }
+}
+
+// The fixed-asset tables of an investment project take the user's click, and Eliminar removes the
+// row clicked, not the first one.
+TEST_F(Tipologia, DeletingRemovesTheRowTheUserClicked)
+{
+    elegir(kTipos[1]);
+    filas(QStringLiteral("dam"), {{QStringLiteral("Premsa"), QString(), QStringLiteral("1"), QStringLiteral("180.000,00")},
+                                  {QStringLiteral("Torn"), QString(), QStringLiteral("1"), QStringLiteral("20.000,00")},
+                                  {QStringLiteral("Fresadora"), QString(), QStringLiteral("1"), QStringLiteral("5.000,00")}});
+    formulario->Paginas()->setCurrentWidget(formulario->findChild<QWidget *>(QStringLiteral("pagina3")));
+    formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"))
+        ->setCurrentWidget(formulario->findChild<QWidget *>(QStringLiteral("AdvTabSheet2")));
+    TablaGrid &dam = tabla(QStringLiteral("dam"));
+
+    formulario->findChild<QAction *>(QStringLiteral("geliminar2"))->trigger();
+    EXPECT_EQ(dam.RowCount(), 4) << "nothing selected, nothing deleted";
+
+    QTest::mouseClick(dam.viewport(), Qt::LeftButton, {}, dam.visualRect(dam.model()->index(1, 0)).center());
+    formulario->findChild<QAction *>(QStringLiteral("geliminar2"))->trigger();
+    EXPECT_EQ(OperacionesGrids::LeerColumna(dam, 0), (QStringList{QStringLiteral("Premsa"), QStringLiteral("Fresadora")}));
+    EXPECT_EQ(texto(QStringLiteral("dam_total")), QStringLiteral("185.000,00"));
+    EXPECT_EQ(texto(QStringLiteral("pre1")), QStringLiteral("185.000,00"));
 }
 
 // A complete application of each kind passes the whole-form validation once its type is applied.
