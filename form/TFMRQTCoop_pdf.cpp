@@ -32,13 +32,13 @@ bool sePuedeCrear(const QString &salida)
     return existente.open(QIODevice::ReadWrite);
 }
 
-void abrirEnLector(const QString &lector, const QString &pdf)
+// False when there is no reader or it could not be started.
+bool abrirEnLector(const QString &lector, const QString &pdf)
 {
     // "acrobat" stands for a reader the desktop opens documents with.
     if (lector == QLatin1String("acrobat"))
-        Escritorio::Abrir(pdf);
-    else if (!lector.isEmpty())
-        QProcess::startDetached(lector, {pdf});
+        return Escritorio::Abrir(pdf);
+    return !lector.isEmpty() && QProcess::startDetached(lector, {pdf});
 }
 
 } // namespace
@@ -58,8 +58,8 @@ void TFMRQTCoop::producirPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> document
 {
     QString lector;
     QString version;
-    const int respuesta = ComprobarAcrobat(lector, version, this);
-    if ((respuesta == TFAcrobat::mrOk && lector.isEmpty()) || respuesta == TFAcrobat::mrAbort)
+    // Without a reader the file is still made: the user is told where it is.
+    if (ComprobarAcrobat(lector, version, this) == TFAcrobat::mrAbort)
         return;
     const QString java = TFJava::BuscarJava();
     if (java.isEmpty()) {
@@ -92,5 +92,7 @@ void TFMRQTCoop::producirPDF(bool borrador, std::shared_ptr<TXMLVEXDOC> document
     }
     OcultarEspera();
     QApplication::beep();
-    abrirEnLector(lector, salida);
+    if (!abrirEnLector(lector, salida))
+        Prompt::information(this, QStringLiteral("No s'ha pogut obrir el PDF amb cap visor. El document s'ha desat a:\n")
+                                      + QDir::toNativeSeparators(salida));
 }

@@ -3,12 +3,11 @@
 #include "core/FileIO.h"
 #include "core/ProgramFolder.h"
 #include "core/TextWrap.h"
+#include "framework/Impresion.h"
 #include "framework/TGraphicHintWindow.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -186,12 +185,9 @@ void TFErrores::Imprimir1Click()
 {
     try {
         const QString path = EscribirHtml();
-        if (QPrinterInfo::defaultPrinter().isNull())
-            return;
-        QPrinter printer(QPrinterInfo::defaultPrinter());
         QTextDocument document;
         document.setHtml(QString::fromUtf8(FileIO::readAll(path)));
-        document.print(&printer);
+        Impresion::Imprimir(this, document);
     } catch (...) {
         // Printing the list is a convenience: a failure prints nothing and reports nothing.
     }

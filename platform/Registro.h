@@ -28,6 +28,10 @@ public:
     virtual bool LeerValorRegistro(ClaveRaiz raiz, const QString &clave, const QString &nombre,
                                    QVariant &valor) const = 0;
 
+    // Looks at the machine again on the next question, so that a program installed since is
+    // found. Fixed answers have nothing to look at again.
+    virtual void Releer() const {}
+
     // The registry in use: the machine's unless a test installed its own (not owned).
     static const Registro &actual();
     static void instalar(const Registro *registro);

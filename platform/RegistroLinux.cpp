@@ -38,7 +38,9 @@ const ArbolRegistro &RegistroLinux::arbol() const
     if (m_arbol)
         return *m_arbol;
     m_arbol = std::make_unique<ArbolRegistro>();
-    if (const auto java = JavaInstalado::buscar(m_fuentes.javas)) {
+    if (!m_java)
+        m_java = JavaInstalado::buscar(m_fuentes.javas);
+    if (const auto &java = *m_java) {
         ponerJava(*m_arbol, QStringLiteral("Java Runtime Environment"), *java);
         if (java->kitDesarrollo)
             ponerJava(*m_arbol, QStringLiteral("Java Development Kit"), *java);
@@ -66,4 +68,9 @@ bool RegistroLinux::LeerValorRegistro(ClaveRaiz raiz, const QString &clave, cons
                                       QVariant &valor) const
 {
     return arbol().LeerValorRegistro(raiz, clave, nombre, valor);
+}
+
+void RegistroLinux::Releer() const
+{
+    m_arbol.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ArbolRegistro.h"
+#include "platform/JavaInstalado.h"
 #include "platform/VisorPdf.h"
 
 // The registry keys the programs read, answered from what this machine has installed:
@@ -11,7 +12,8 @@
 //   default value of "\SOFTWARE\Adobe\Adobe Acrobat\0.0\InstallPath" holding the viewer's folder,
 //   so that PDF files are handed to the desktop to open. Its version is not known here: "0.0"
 //   stands below every real version.
-// The machine is looked at once, on the first question.
+// The machine is looked at on the first question and again after Releer; the runtime, slow to ask,
+// is asked once.
 class RegistroLinux final : public Registro
 {
 public:
@@ -29,10 +31,12 @@ public:
     std::optional<QStringList> SubclavesRegistro(ClaveRaiz raiz, const QString &clave) const override;
     bool LeerValorRegistro(ClaveRaiz raiz, const QString &clave, const QString &nombre,
                            QVariant &valor) const override;
+    void Releer() const override;
 
 private:
     const ArbolRegistro &arbol() const;
 
     Fuentes m_fuentes;
+    mutable std::optional<std::optional<JavaInstalado>> m_java;
     mutable std::unique_ptr<ArbolRegistro> m_arbol;
 };

@@ -30,6 +30,8 @@ QString BuscarAcrobat(QString &version)
     if (version.isEmpty())
         version = QStringLiteral("0.0");
     const Registro &registro = Registro::actual();
+    // A reader installed while the program runs is found on the next attempt.
+    registro.Releer();
     if (registro.ExisteClave(kMaquina, kRutasAplicacion)) {
         const QString carpeta = leerTexto(kRutasAplicacion, QStringLiteral("Path"));
         return carpeta.isEmpty() ? QString() : carpeta + QStringLiteral("AcroRd32.exe");

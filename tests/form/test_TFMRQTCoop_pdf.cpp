@@ -4,14 +4,18 @@
 #include "SolicitudesPrueba.h"
 #include "fakes/FakeRegistro.h"
 #include "pdf/TLibPDF.h"
+#include "platform/Escritorio.h"
 #include "shell/TFAcrobat.h"
 #include "shell/TFJava.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <QStandardPaths>
 
 namespace {
+
+const QString kSinVisor = QStringLiteral("No s'ha pogut obrir el PDF amb cap visor. El document s'ha desat a:\n");
 
 // An application ready to print, in a program folder with the shipped page templates and Java
 // tools, on a machine whose registry knows the Java runtime and no PDF reader.
@@ -45,23 +49,48 @@ protected:
     TFMRQTCoop *formulario = nullptr;
 };
 
-TEST_F(ProducirPDF, TheDraftIsMadeAndNotOpenedWhenTheReadersWarningWasClosed)
+TEST_F(ProducirPDF, WithoutAReaderTheDraftIsStillMadeAndTheUserToldWhereItIs)
 {
-    avisoLector(TFAcrobat::mrCancel);
-    formulario->GenerarPDF(true, nullptr);
-    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
-    EXPECT_TRUE(TLibPDF::legible(borrador()));
-    EXPECT_TRUE(formulario->window()->isEnabled());
-    EXPECT_EQ(formulario->FormEspera(), nullptr);
-}
-
-TEST_F(ProducirPDF, NoReaderAndSeguirOrUpdatingMakesNothing)
-{
-    for (const int resultado : {int(TFAcrobat::mrOk), int(TFAcrobat::mrAbort)}) {
+    // The warning closed with "Seguir" or with the window's close box.
+    for (const int resultado : {int(TFAcrobat::mrOk), int(TFAcrobat::mrCancel)}) {
+        QFile::remove(borrador());
+        prompt.messages.clear();
         avisoLector(resultado);
         formulario->GenerarPDF(true, nullptr);
-        EXPECT_TRUE(prompt.messages.isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(borrador())) << resultado;
+        EXPECT_EQ(prompt.messages, QStringList{kSinVisor + QDir::toNativeSeparators(borrador())}) << resultado;
+        EXPECT_TRUE(TLibPDF::legible(borrador())) << resultado;
+        EXPECT_TRUE(formulario->window()->isEnabled());
+        EXPECT_EQ(formulario->FormEspera(), nullptr);
+    }
+}
+
+TEST_F(ProducirPDF, UpdatingTheReaderMakesNothing)
+{
+    avisoLector(TFAcrobat::mrAbort);
+    formulario->GenerarPDF(true, nullptr);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(borrador()));
+}
+
+TEST_F(ProducirPDF, TheDraftGoesToTheDesktopsReaderOrTheUserIsToldWhereItIs)
+{
+    registro.CrearClave(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat\\0.0"));
+    registro.PonerValor(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\0.0\\InstallPath"), QString(),
+                        QStringLiteral("/usr/bin"));
+    for (const bool abierto : {true, false}) {
+        QList<QUrl> entregados;
+        Escritorio::Instalar([&](const QUrl &url) {
+            entregados.append(url);
+            return abierto;
+        });
+        prompt.messages.clear();
+        formulario->GenerarPDF(true, nullptr);
+        Escritorio::Instalar({});
+
+        ASSERT_EQ(entregados.size(), 1);
+        EXPECT_EQ(entregados.first().toLocalFile(), borrador());
+        EXPECT_TRUE(TLibPDF::legible(borrador()));
+        EXPECT_EQ(prompt.messages, abierto ? QStringList() : QStringList{kSinVisor + QDir::toNativeSeparators(borrador())});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SolicitudValida.h"
 #include "SolicitudesPrueba.h"
 #include "core/Mensajes.h"
+#include "fakes/ImpresoraPrueba.h"
 #include "framework/FabricaSolicitud.h"
 #include "framework/TFErrores.h"
 #include "framework/TKWEditEx.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -144,9 +146,12 @@ TEST_F(ValidacionPrincipal, AnEntryOfAClosedApplicationOpensItAgain)
 
 TEST_F(ValidacionPrincipal, PrintingTheErrorsValidatesAndWritesTheListForThePrinter)
 {
+    const QString impreso = carpeta.file(QStringLiteral("errors.pdf"));
+    ImpresoraPrueba impresora(impreso);
     principal.Abrir(kNombre);
     ejecutar("Action1");
     EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_TRUE(QFileInfo(impreso).size() > 0);
     QFile html(carpeta.file(QStringLiteral("errores.html")));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString contenido = QString::fromUtf8(html.readAll());

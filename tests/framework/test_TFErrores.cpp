@@ -1,13 +1,20 @@
 #include "framework/TFErrores.h"
 #include "framework/TGraphicHintWindow.h"
 #include "TempProgramFolder.h"
+#include "fakes/ImpresoraPrueba.h"
+#include "fakes/ScriptedPrompt.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QHelpEvent>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -115,6 +122,7 @@ TEST(TFErroresNombre, NombreSolicitudIsWhatFollowsTheFirstSeparator)
 TEST_F(TFErroresTest, PrintingWritesAnEscapedOneColumnList)
 {
     TempProgramFolder folder;
+    ImpresoraPrueba impresora(folder.file(QStringLiteral("imprès.pdf")));
     errores.AgregarError(QStringLiteral("<script>alert(1)</script>"), QStringLiteral("Valor \"x\" & <b>y</b>"), QStringLiteral("campSecret"));
     errores.Imprimir1Click();
     QFile file(folder.file(QStringLiteral("errores.html")));
@@ -126,5 +134,61 @@ TEST_F(TFErroresTest, PrintingWritesAnEscapedOneColumnList)
     EXPECT_FALSE(html.contains(QStringLiteral("campSecret")));
     EXPECT_EQ(html.count(QStringLiteral("<td>")), 1);
 }
+
+// The text of a printed PDF file; empty when there is none.
+QString textoImpreso(const QString &pdf)
+{
+    if (!QFileInfo::exists(pdf))
+        return {};
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(texto.waitForFinished(60000));
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
+struct CasoImpresion
+{
+    const char *nombre;
+    bool impresoraPorDefecto;
+    // Without a default printer: how the user closes the print dialog.
+    std::optional<QDialog::DialogCode> dialogo;
+    bool impreso;
+};
+
+class ImpresionErrores : public TFErroresTest, public testing::WithParamInterface<CasoImpresion>
+{
+};
+
+TEST_P(ImpresionErrores, PrintsOnTheDefaultPrinterOrWhereTheUserChooses)
+{
+    const CasoImpresion &caso = GetParam();
+    TempProgramFolder folder;
+    const QString pdf = folder.file(QStringLiteral("errors.pdf"));
+    ImpresoraPrueba impresora(caso.impresoraPorDefecto ? pdf : QString());
+    ScriptedPrompt prompt;
+    if (caso.dialogo) {
+        prompt.dialogs.push_back([&](QDialog *dialogo) {
+            auto *impresion = qobject_cast<QPrintDialog *>(dialogo);
+            EXPECT_NE(impresion, nullptr);
+            // Printing to a PDF file is one of the dialog's choices.
+            impresion->printer()->setOutputFormat(QPrinter::PdfFormat);
+            impresion->printer()->setOutputFileName(pdf);
+            return int(*caso.dialogo);
+        });
+    }
+    errores.AgregarError(QStringLiteral("Empresa1"), QStringLiteral("El camp \"NIF\" no pot estar buit."), QStringLiteral("solnif"));
+    errores.Imprimir1Click();
+
+    EXPECT_TRUE(prompt.dialogs.empty());
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    const QString texto = textoImpreso(pdf);
+    EXPECT_EQ(texto.contains(QStringLiteral("[Error] El camp \"NIF\" no pot estar buit.-Sol·licitud: Empresa1")), caso.impreso) << texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Impresoras, ImpresionErrores,
+                         testing::Values(CasoImpresion{"DefaultPrinter", true, std::nullopt, true},
+                                         CasoImpresion{"NoDefaultPrinterThePrintDialog", false, QDialog::Accepted, true},
+                                         CasoImpresion{"NoDefaultPrinterDialogClosed", false, QDialog::Rejected, false}),
+                         [](const testing::TestParamInfo<CasoImpresion> &info) { return std::string(info.param.nombre); });
 
 } // namespace

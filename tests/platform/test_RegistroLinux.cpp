@@ -145,6 +145,21 @@ TEST(RegistroLinux, AnswersTheRuntimeAndViewerKeysFromTheMachine)
     EXPECT_EQ(carpeta, maquina.ruta(QStringLiteral("bin")));
 }
 
+TEST(RegistroLinux, AViewerInstalledWhileTheProgramRunsIsFoundWhenTheMachineIsReadAgain)
+{
+    MaquinaFalsa maquina;
+    const RegistroLinux registro({{}, maquina.carpetas()});
+    EXPECT_FALSE(registro.ExisteClave(HKLM, QStringLiteral("\\SOFTWARE\\Adobe")));
+
+    maquina.escribir(QStringLiteral("bin/visor"), "#!/bin/sh\n", true);
+    maquina.escribir(QStringLiteral("share/applications/visor.desktop"),
+                     QStringLiteral("[Desktop Entry]\nExec=%1 %U\nMimeType=application/pdf;\n").arg(maquina.ruta(QStringLiteral("bin/visor"))).toUtf8());
+    registro.Releer();
+    QVariant carpeta;
+    EXPECT_TRUE(registro.LeerValorRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\0.0\\InstallPath\\"), QString(), carpeta));
+    EXPECT_EQ(carpeta, maquina.ruta(QStringLiteral("bin")));
+}
+
 TEST(RegistroLinux, RuntimeWithoutCompilerAndNoViewerGiveOnlyTheRuntimeKey)
 {
     MaquinaFalsa maquina;
