@@ -478,8 +478,10 @@ TEST_P(OtrosProductores, ReadableTestAnswersAsTheEngineReads)
     documento->asignarValor(QStringLiteral("nombre"), QStringLiteral("Valor"));
     const QString entrada = guardar(*documento, QStringLiteral("entrada.pdf"));
     const QString salida = carpeta.filePath(QStringLiteral("salida.pdf"));
-    QStringList argumentos = GetParam().argumentos;
-    argumentos.replaceInStrings(QStringLiteral("IN"), entrada).replaceInStrings(QStringLiteral("OUT"), salida);
+    // Whole arguments only: the random temporary folder's name may itself hold "IN" or "OUT".
+    QStringList argumentos;
+    for (const QString &argumento : GetParam().argumentos)
+        argumentos << (argumento == QLatin1String("IN") ? entrada : argumento == QLatin1String("OUT") ? salida : argumento);
     QProcess proceso;
     proceso.start(QString::fromLatin1(GetParam().programa), argumentos);
     ASSERT_TRUE(proceso.waitForFinished(60000));
