@@ -18,15 +18,16 @@ constexpr qint64 kLecturaExtra = 1024 * 1024;
 // Objects the parser may build for one file: cross-reference entries and every direct object.
 constexpr qint64 kMaxObjetos = 2'000'000;
 
-// Nesting of arrays and dictionaries inside one object.
+// Arrays and dictionaries nested inside one another within one object.
 constexpr int kMaxProfundidad = 256;
 
 // Cross-reference sections reached through /Prev.
 constexpr int kMaxSeccionesXref = 1024;
 
-// Largest object number and generation a cross-reference entry or a reference may carry.
+// Largest object number and generation a cross-reference entry or a reference may carry. The
+// generation is a 32-bit number: producers write 65536 in free entries.
 constexpr qint64 kMaxNumeroObjeto = 8'388'607;
-constexpr qint64 kMaxGeneracion = 65535;
+constexpr qint64 kMaxGeneracion = 2'147'483'647;
 
 // Largest value an offset, a count or a stream length may take.
 constexpr qint64 kMaxEntero = 2'147'483'647;

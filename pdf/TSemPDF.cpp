@@ -251,11 +251,8 @@ void TSemPDF::leerObjetoIndirecto(TReferencia &entrada)
     entrada.asignarObjeto(std::move(objeto));
 }
 
-// Nesting is bounded by an explicit depth, so no file can exhaust the stack.
 std::unique_ptr<TObjetoPDF> TSemPDF::leerObjeto(int profundidad)
 {
-    if (profundidad > kMaxProfundidad)
-        m_lexico.fallo(QStringLiteral("Objetos anidados a demasiada profundidad."));
     contarObjeto();
     std::unique_ptr<TObjetoPDF> objeto;
     switch (m_token.tipo) {
@@ -295,8 +292,17 @@ std::unique_ptr<TObjetoPDF> TSemPDF::leerObjeto(int profundidad)
     return objeto;
 }
 
+// Nesting is bounded by an explicit depth, so no file can exhaust the stack. `profundidad` is the
+// number of arrays and dictionaries around the one being read.
+void TSemPDF::comprobarProfundidad(int profundidad) const
+{
+    if (profundidad >= kMaxProfundidad)
+        m_lexico.fallo(QStringLiteral("Objetos anidados a demasiada profundidad."));
+}
+
 std::unique_ptr<TObjetoPDF> TSemPDF::leerVector(int profundidad)
 {
+    comprobarProfundidad(profundidad);
     auto vector = std::make_unique<TVector>();
     for (avanzar(); m_token.tipo != TToken::CierraVector;)
         vector->items().agregar(leerObjeto(profundidad + 1));
@@ -306,6 +312,7 @@ std::unique_ptr<TObjetoPDF> TSemPDF::leerVector(int profundidad)
 
 std::unique_ptr<TObjetoPDF> TSemPDF::leerDiccionario(int profundidad)
 {
+    comprobarProfundidad(profundidad);
     auto diccionario = std::make_unique<TDiccionario>();
     for (avanzar(); m_token.tipo != TToken::CierraDiccionario;) {
         std::unique_ptr<TObjetoPDF> clave = leerObjeto(profundidad + 1);

@@ -40,6 +40,7 @@ private:
     void enlazarTrailer();
     void leerObjetoIndirecto(TReferencia &entrada);
     std::unique_ptr<TObjetoPDF> leerObjeto(int profundidad);
+    void comprobarProfundidad(int profundidad) const;
     std::unique_ptr<TObjetoPDF> leerVector(int profundidad);
     std::unique_ptr<TObjetoPDF> leerDiccionario(int profundidad);
     qint64 obtenerLongitud(const TObjetoPDF &referencia);

@@ -1,6 +1,7 @@
 #include "PdfDePrueba.h"
 
 #include "pdf/EErrorPDF.h"
+#include "pdf/LimitesPDF.h"
 #include "pdf/TCadena.h"
 #include "pdf/TDiccionario.h"
 #include "pdf/TFlujo.h"
@@ -241,6 +242,44 @@ TEST(TSemPDF, AFileOfCountlessTinyObjectsStopsAtTheObjectLimit)
     muchos += QByteArray("[]").repeated(2'000'001);
     muchos += "]";
     EXPECT_TRUE(fallo(unaPagina(QByteArray(), {muchos})).endsWith(QStringLiteral("El PDF tiene demasiados objetos.")));
+}
+
+} // namespace
+
+namespace {
+
+// Arrays or dictionaries nested `niveles` deep inside one object, `fondo` in the innermost one.
+QByteArray anidado(int niveles, bool diccionarios, const QByteArray &fondo)
+{
+    QByteArray objeto = fondo;
+    for (int i = 0; i < niveles; ++i)
+        objeto = diccionarios ? "<< " + (objeto.isEmpty() ? objeto : "/A " + objeto) + " >>" : "[" + objeto + "]";
+    return objeto;
+}
+
+// The limit counts containers, whatever the innermost one holds.
+TEST(TSemPDF, NestingUpToTheDepthLimitIsReadAndOneMoreLevelIsNot)
+{
+    for (const bool diccionarios : {false, true}) {
+        for (const QByteArray &fondo : {QByteArray("1"), QByteArray()}) {
+            SCOPED_TRACE((diccionarios ? "dictionaries holding " : "arrays holding ") + fondo.toStdString());
+            EXPECT_EQ(fallo(unaPagina(QByteArray(), {anidado(LimitesPDF::kMaxProfundidad, diccionarios, fondo)})),
+                      QStringLiteral("(no failure)"));
+            EXPECT_TRUE(fallo(unaPagina(QByteArray(), {anidado(LimitesPDF::kMaxProfundidad + 1, diccionarios, fondo)}))
+                            .endsWith(QStringLiteral("Objetos anidados a demasiada profundidad.")));
+        }
+    }
+}
+
+// Generations are 32-bit numbers: producers write 65536 in free entries.
+TEST(TSemPDF, GenerationsAboveSixteenBitsAreRead)
+{
+    const auto conGeneracion = [](const QByteArray &generacion) {
+        return unaPagina(QByteArray(), {"[ 5 " + generacion + " R ]"})
+            .replace("0000000000 65535 f \n", "0000000000 65536 f \n");
+    };
+    EXPECT_EQ(fallo(conGeneracion("70000"), 1), QStringLiteral("(no failure)"));
+    EXPECT_TRUE(fallo(conGeneracion("2147483648"), 1).endsWith(QStringLiteral("Número fuera de rango.")));
 }
 
 } // namespace
