@@ -17,6 +17,9 @@ namespace {
 // The name's last four characters are its extension (".pdf").
 constexpr int kLargoExtension = 4;
 
+// The first bytes of every PDF file.
+const QByteArray kCabeceraPDF = QByteArrayLiteral("%PDF-");
+
 QChar vocalSinAcento(QChar c)
 {
     static const QHash<QChar, QChar> vocales = [] {
@@ -66,6 +69,24 @@ quint32 TamanoFichero(const QString &ruta)
     if (!fichero.open(QIODevice::ReadOnly))
         return kTamanoIlegible;
     return quint32(qMin<qint64>(fichero.size(), kTamanoIlegible - 1));
+}
+
+QString NombreEnCarpeta(const QString &ruta)
+{
+    return ruta.mid(qMax(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\')) + 1);
+}
+
+bool PDFDeCarpeta(const QString &ruta, const QString &carpeta)
+{
+    const QFileInfo fichero(ruta);
+    const QString real = fichero.canonicalFilePath();
+    const QString carpetaReal = QFileInfo(carpeta).canonicalFilePath();
+    if (real.isEmpty() || carpetaReal.isEmpty() || QFileInfo(real).absolutePath() != carpetaReal)
+        return false;
+    if (fichero.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0 || !QFileInfo(real).isFile())
+        return false;
+    QFile pdf(real);
+    return pdf.open(QIODevice::ReadOnly) && pdf.read(kCabeceraPDF.size()) == kCabeceraPDF;
 }
 
 bool PDFLegible(const QString &ruta)

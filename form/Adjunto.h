@@ -21,6 +21,14 @@ QString LimpiarNombre(const QString &nombreFichero);
 // round to a small one.
 quint32 TamanoFichero(const QString &ruta);
 
+// The report's file name in the application folder from the stored name `ruta`: a name stored
+// with a folder (an imported or hand-edited file) counts by its last part, after "/" or "\".
+QString NombreEnCarpeta(const QString &ruta);
+
+// True for a file that may be handed to the desktop as the report: named ".pdf" (in any case),
+// starting as a PDF does, and lying, links resolved, directly in `carpeta`.
+bool PDFDeCarpeta(const QString &ruta, const QString &carpeta);
+
 // Whether the system's own PDF engine reads the file.
 bool PDFLegible(const QString &ruta);
 

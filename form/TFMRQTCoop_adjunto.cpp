@@ -78,5 +78,12 @@ void TFMRQTCoop::bt_visorClick()
         Prompt::current().message(this, Prompt::defaultTitle(), QStringLiteral("L'arxiu a adjuntat no existeix."), Prompt::Icon::Warning);
         return;
     }
+    // The desktop opens whatever it is given with the program of its kind: only the report goes.
+    if (!Adjunto::PDFDeCarpeta(ruta, CarpetaSolicitud())) {
+        Prompt::current().message(this, Prompt::defaultTitle(),
+                                  QStringLiteral("L'arxiu adjuntat no és un fitxer PDF de la carpeta de la sol·licitud."),
+                                  Prompt::Icon::Warning);
+        return;
+    }
     Escritorio::Abrir(ruta);
 }

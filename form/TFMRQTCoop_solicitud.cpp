@@ -6,6 +6,7 @@
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
+#include "form/Adjunto.h"
 #include "form/SumasCampos.h"
 #include "framework/EntornoSolicitud.h"
 #include "framework/FieldFocus.h"
@@ -106,8 +107,10 @@ void TFMRQTCoop::GuardarSolicitud()
 void TFMRQTCoop::closeEvent(QCloseEvent *event)
 {
     TFSolicitud::closeEvent(event);
-    // Also when the window stays open: an attachment copied in and never saved goes.
-    BorrarFicheros(FicherosSobrantesGuardados());
+    // Also when the window stays open: an attachment copied in and never saved goes. A form that
+    // never finished opening knows nothing of the folder's files and leaves them all.
+    if (Abierta())
+        BorrarFicheros(FicherosSobrantesGuardados());
 }
 
 bool TFMRQTCoop::ConfirmarCampoActivo()
@@ -169,7 +172,7 @@ QString TFMRQTCoop::CrearCarpetaSolicitud() const
 
 QStringList TFMRQTCoop::FicherosSobrantes() const
 {
-    return ficherosExcepto(CarpetaSolicitud(), textoDe(this, "ruta"));
+    return ficherosExcepto(CarpetaSolicitud(), Adjunto::NombreEnCarpeta(textoDe(this, "ruta")));
 }
 
 QStringList TFMRQTCoop::FicherosSobrantesGuardados() const
@@ -185,7 +188,7 @@ QStringList TFMRQTCoop::FicherosSobrantesGuardados() const
             break;
         }
     }
-    return ficherosExcepto(carpeta, guardada);
+    return ficherosExcepto(carpeta, Adjunto::NombreEnCarpeta(guardada));
 }
 
 void TFMRQTCoop::BorrarFicheros(const QStringList &nombres) const
@@ -219,9 +222,7 @@ bool TFMRQTCoop::ValidarAdjunto()
 
 QString TFMRQTCoop::RutaAdjunto() const
 {
-    const QString adjunto = textoDe(this, "ruta");
-    // A name stored with a folder counts by its file name: the report lies in the application folder.
-    const QString nombre = adjunto.mid(qMax(adjunto.lastIndexOf(u'/'), adjunto.lastIndexOf(u'\\')) + 1);
+    const QString nombre = Adjunto::NombreEnCarpeta(textoDe(this, "ruta"));
     const QString carpeta = CarpetaSolicitud();
     if (!esNombreSimple(nombre) || carpeta.isEmpty())
         return {};

@@ -114,6 +114,8 @@ protected:
     void Guardar(const std::function<void(FicheroDatos::TXMLCabeceraType)> &ajustarCabecera = {});
     // Closes a form whose opening failed, without the save question.
     void DescartarTrasFallo();
+    // True once an application was read into the form, until an opening fails.
+    bool Abierta() const { return m_abierta; }
     // The form's fields and tables, in form order.
     QList<QWidget *> Componentes() const;
 

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QUrl>
 
-// Records the web addresses the desktop is asked to open instead of starting a browser, for its
-// lifetime.
+// Records the web addresses and the files the desktop is asked to open instead of starting a
+// program, for its lifetime.
 class UrlRecorder : public QObject
 {
     Q_OBJECT

@@ -342,6 +342,43 @@ TEST_F(SolicitudTest, ClosingRemovesFilesTheSavedApplicationDoesNotName)
     EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"desat.pdf"});
 }
 
+// A form whose application could not be read closes on its own and deletes nothing: the files
+// of the folder belong to an application it never loaded.
+TEST_F(SolicitudTest, FormThatNeverFinishedOpeningDeletesNothing)
+{
+    FileIO::writeAtomically(rutaFichero(), "no és una sol·licitud xifrada");
+    const QDir folder(carpeta.makeFolder(QStringLiteral("Sol·licituds/prova")));
+    for (const char *nombre : {"memoria.pdf", "notes.txt"})
+        FileIO::writeAtomically(folder.filePath(QString::fromUtf8(nombre)), "x");
+    TFMRQTCoop *formulario = nuevoFormulario();
+    EXPECT_ANY_THROW(formulario->AbrirSolicitud(kNombre));
+    procesarBorrados();
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"memoria.pdf", "notes.txt"}));
+}
+
+// The report's name counts by its file name wherever it is read: a name stored with a folder (an
+// imported or hand-edited file) keeps its report on save and on close, and the report is found.
+TEST_F(SolicitudTest, ReportNameWithAFolderKeepsItsReport)
+{
+    for (const char *guardado : {"informes/memoria.pdf", "C:\\Documents\\memoria.pdf"}) {
+        SCOPED_TRACE(guardado);
+        crearSolicitud();
+        const QDir folder(carpeta.makeFolder(QStringLiteral("Sol·licituds/prova")));
+        for (const char *nombre : {"memoria.pdf", "antic.pdf"})
+            FileIO::writeAtomically(folder.filePath(QString::fromUtf8(nombre)), "x");
+        TFMRQTCoop *formulario = abrir();
+        formulario->findChild<QLineEdit *>(QStringLiteral("ruta"))->setText(QString::fromUtf8(guardado));
+        formulario->GuardarSolicitud();
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"memoria.pdf"});
+        EXPECT_EQ(formulario->RutaAdjunto(), folder.filePath(QStringLiteral("memoria.pdf")));
+
+        FileIO::writeAtomically(folder.filePath(QStringLiteral("nou.pdf")), "x");
+        formulario->close();
+        procesarBorrados();
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"memoria.pdf"});
+    }
+}
+
 // An application id that is no plain name never lets a save empty a folder outside the store.
 TEST_F(SolicitudTest, IdThatIsNoPlainNameDeletesNothing)
 {

@@ -1,6 +1,8 @@
 #include "HerramientasJava.h"
 #include "SolicitudesPrueba.h"
+#include "core/FileIO.h"
 #include "fakes/FakeRegistro.h"
+#include "fakes/UrlRecorder.h"
 #include "form/Adjunto.h"
 #include "framework/TKWEditEx.h"
 
@@ -58,6 +60,47 @@ TEST_F(AdjuntoGuardado, ViewingAMissingReportWarns)
     TFMRQTCoop *formulario = abrir();
     formulario->findChild<QAbstractButton *>(QStringLiteral("bt_visor"))->click();
     EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("L'arxiu a adjuntat no existeix.")});
+}
+
+// "Visualitzar arxiu" hands the desktop only a PDF that lies in the application's own folder.
+TEST_F(AdjuntoGuardado, ViewingOpensOnlyAPdfOfTheApplicationFolder)
+{
+    QTemporaryDir fuera;
+    const QString pdfFuera = QDir(fuera.path()).filePath(QStringLiteral("fora.pdf"));
+    FileIO::writeAtomically(pdfFuera, "%PDF-1.4\n");
+    const QDir carpetaDe(carpetaSolicitud);
+    FileIO::writeAtomically(informe, "%PDF-1.4\n");
+    FileIO::writeAtomically(carpetaDe.filePath(QStringLiteral("MEMORIA2.PDF")), "%PDF-1.7\n");
+    FileIO::writeAtomically(carpetaDe.filePath(QStringLiteral("executa.sh")), "%PDF-1.4\n");
+    FileIO::writeAtomically(carpetaDe.filePath(QStringLiteral("script.pdf")), "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::link(pdfFuera, carpetaDe.filePath(QStringLiteral("enllac.pdf"))));
+
+    const QString refusal = QStringLiteral("L'arxiu adjuntat no és un fitxer PDF de la carpeta de la sol·licitud.");
+    const struct {
+        const char *ruta;
+        const char *abre;
+    } casos[] = {
+        {"memoria.pdf", "memoria.pdf"},
+        {"MEMORIA2.PDF", "MEMORIA2.PDF"},
+        {"executa.sh", nullptr},
+        {"script.pdf", nullptr},
+        {"enllac.pdf", nullptr},
+    };
+    TFMRQTCoop *formulario = abrir();
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.ruta);
+        UrlRecorder escritorio;
+        prompt.messages.clear();
+        formulario->findChild<TKWEditEx *>(QStringLiteral("ruta"))->setText(QString::fromUtf8(caso.ruta));
+        formulario->findChild<QAbstractButton *>(QStringLiteral("bt_visor"))->click();
+        if (caso.abre) {
+            EXPECT_TRUE(prompt.messages.isEmpty());
+            EXPECT_EQ(escritorio.opened, QList<QUrl>{QUrl::fromLocalFile(carpetaDe.filePath(QString::fromUtf8(caso.abre)))});
+        } else {
+            EXPECT_EQ(prompt.messages, QStringList{refusal});
+            EXPECT_TRUE(escritorio.opened.isEmpty());
+        }
+    }
 }
 
 // The user's own folder of reports, and the form of a new application, attaching from it.
