@@ -248,6 +248,12 @@ void ReglasCampos::enlazarBotones()
         {"BitBtn4", "Ajuda73.rvf", 600, 800},
         {"BtnMateixes", "Ajuda34.rvf", 410, 450},
         {"BtnMinimis", "Ajuda35.rvf", 410, 450},
+        {"bt_1_sol", "Ajuda60.rvf", 350, 425},
+        {"BitBtn14", "Ajuda68.rvf", 250, 300},
+        {"BitBtn5", "Ajuda69.rvf", 500, 600},
+        {"BitBtn7", "Ajuda71.rvf", 600, 800},
+        {"BitBtn8", "Ajuda72.rvf", 205, 335},
+        {"BitBtn9", "Ajuda116.rvf", 250, 350},
     };
     for (const BotonAyuda &ayuda : kAyudas) {
         const BotonAyuda *a = &ayuda;

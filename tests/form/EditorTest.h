@@ -1,12 +1,14 @@
 #pragma once
 
-#include "core/ProgramFolder.h"
+#include "TempProgramFolder.h"
+#include "core/Mensajes.h"
 #include "fakes/ScriptedPrompt.h"
 #include "framework/FieldFocus.h"
 #include "form/dialogs/EditorFila.h"
 #include "framework/TKWEditEx.h"
 
 #include <QDialog>
+#include <QFile>
 
 #include <functional>
 
@@ -14,12 +16,17 @@
 
 // Row editors are driven as a user would: a field is entered, typed into and left, so its exit
 // check runs; boxes are answered by the scripted prompt. The message texts come from the message
-// library of the built program folder.
+// library of the built program; the program folder has no help pages, so entering a field opens
+// no help window unless a test puts its page there.
 class EditorTest : public testing::Test
 {
 protected:
-    void SetUp() override { ProgramFolder::setPath(QStringLiteral(TAVEX_DIST_DIR)); }
-    void TearDown() override { ProgramFolder::setPath(QString()); }
+    EditorTest()
+    {
+        QFile::copy(QStringLiteral(TAVEX_DIST_DIR "/") + kMessageLibraryFile, carpeta.file(kMessageLibraryFile));
+    }
+
+    TempProgramFolder carpeta;
 
     static TKWEditEx *field(const QWidget &dialog, const char *name)
     {

@@ -1,0 +1,102 @@
+#include "TempProgramFolder.h"
+#include "core/ProgramFolder.h"
+#include "core/TCrypto.h"
+#include "core/Configuracion.h"
+#include "fakes/ScriptedPrompt.h"
+#include "form/Catalogo.h"
+#include "form/TFMRQTCoop.h"
+#include "form/dialogs/TFCapital.h"
+#include "framework/TKWEditEx.h"
+#include "shell/TFAjudaWeb.h"
+#include "shell/TFAyuda00.h"
+#include "submission/TFConexionInternet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A program folder holding the help pages the build ships, and nothing else of the program's.
+class PaginasAyuda : public testing::Test
+{
+protected:
+    PaginasAyuda()
+    {
+        const QDir enviadas(QStringLiteral(TAVEX_DIST_DIR "/Ajuda"));
+        carpeta.makeFolder(QStringLiteral("Ajuda"));
+        for (const QString &pagina : enviadas.entryList(QDir::Files))
+            QFile::copy(enviadas.filePath(pagina), carpeta.file(QStringLiteral("Ajuda/") + pagina));
+    }
+
+    // The help window that the next help opens: its page must say something.
+    void esperarAyuda(const QString &quien)
+    {
+        prompt.dialogs.push_back([quien](QDialog *d) {
+            auto *ayuda = qobject_cast<TFAyuda00 *>(d);
+            EXPECT_NE(ayuda, nullptr) << quien.toStdString();
+            if (ayuda)
+                EXPECT_FALSE(ayuda->view()->toPlainText().trimmed().isEmpty()) << quien.toStdString();
+            return int(QDialog::Accepted);
+        });
+    }
+
+    // The page a help context names, loaded as the help window loads it.
+    static QString paginaDeContexto(int contexto)
+    {
+        TFAyuda00 ayuda;
+        ayuda.CargarAyuda(200, 300, QStringLiteral("ajuda%1.rvf").arg(contexto));
+        return ayuda.view()->toPlainText().trimmed();
+    }
+
+    TempProgramFolder carpeta;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(PaginasAyuda, EveryHelpContextOfTheFormAndItsDialogsHasAPage)
+{
+    for (const Catalogo::Elemento &elemento : Catalogo::elementos()) {
+        if (elemento.ayuda)
+            EXPECT_FALSE(paginaDeContexto(elemento.ayuda).isEmpty()) << elemento.nombre;
+    }
+    TFCapital capital;
+    for (const TKWEditEx *campo : capital.findChildren<TKWEditEx *>()) {
+        if (campo->HelpContext())
+            EXPECT_FALSE(paginaDeContexto(campo->HelpContext()).isEmpty()) << campo->objectName().toStdString();
+    }
+}
+
+TEST_F(PaginasAyuda, EveryHelpButtonOfTheFormOpensItsPage)
+{
+    const std::unique_ptr<TFMRQTCoop> formulario(CrearFMRQTCoop());
+    for (const Catalogo::Elemento &elemento : Catalogo::elementos()) {
+        if (elemento.tipo != Catalogo::Tipo::Boton || qstrcmp(elemento.texto, "AJUDA") != 0)
+            continue;
+        const QString nombre = QString::fromUtf8(elemento.nombre);
+        esperarAyuda(nombre);
+        formulario->findChild<QPushButton *>(nombre)->click();
+        EXPECT_TRUE(prompt.dialogs.empty()) << "no help window for " << elemento.nombre;
+        prompt.dialogs.clear();
+    }
+}
+
+TEST_F(PaginasAyuda, TheConnectionSettingsHelpAndTheMainHelpHaveTheirPages)
+{
+    TCrypto().EncriptarStreamAFichero("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ini><proxy><activo>no</activo></proxy></ini>",
+                                      Configuracion::Ruta());
+    TFConexionInternet conexion;
+    esperarAyuda(QStringLiteral("connection settings"));
+    conexion.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_TRUE(prompt.dialogs.empty()) << "no help window for the connection settings";
+
+    TFAjudaWeb web;
+    web.CargarAyudaWeb(1);
+    EXPECT_FALSE(web.findChild<QTextBrowser *>()->toPlainText().trimmed().isEmpty());
+}
+
+} // namespace
