@@ -8,7 +8,7 @@ TAVEX_BUILD=${TAVEX_BUILD:-$TAVEX_ROOT/build}
 # Debian packages of the build, the tests and the outside tools.
 TAVEX_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libssl-dev openssl zlib1g-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev libgmock-dev locales
   qpdf poppler-utils xvfb xauth fonts-dejavu-core python3

@@ -8,9 +8,13 @@
 #include "shell/ListadosInicio.h"
 #include "shell/TFJava.h"
 #include "shell/TFPrincipal.h"
+#include "shell/TraduccionesQt.h"
 
 std::unique_ptr<TFPrincipal> Arrancar()
 {
+    // Before any window or message: Qt's own buttons and dialogs speak Catalan too.
+    static QTranslator *const traducciones = CargarTraduccionesQt();
+    Q_UNUSED(traducciones);
     try {
         Passphrase::current();
         CargarListados();

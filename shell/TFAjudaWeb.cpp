@@ -1,5 +1,6 @@
 #include "shell/TFAjudaWeb.h"
 
+#include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 
 #include <QDesktopServices>
@@ -17,7 +18,8 @@ TFAjudaWeb::TFAjudaWeb(QWidget *parent)
     setWindowTitle(QStringLiteral("Ajuda ORDAX 2019"));
     resize(800, 600);
 
-    auto *banner = new QLabel(QStringLiteral("<b>Ajuda ORDAX 2019</b>&nbsp;&nbsp;&nbsp;Versión: 1.0"), this);
+    auto *banner = new QLabel(QStringLiteral("<b>Ajuda ORDAX 2019</b>&nbsp;&nbsp;&nbsp;Versió: ") + ProgramConstants::GetVersion(), this);
+    banner->setObjectName(QStringLiteral("banner"));
     banner->setTextFormat(Qt::RichText);
     banner->setStyleSheet(QStringLiteral("background: #1f4e79; color: white; padding: 10px; font-size: 14pt;"));
 

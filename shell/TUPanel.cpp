@@ -1,6 +1,7 @@
 #include "shell/TUPanel.h"
 
 #include "core/AppError.h"
+#include "core/Fechas.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "framework/Guarded.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -37,7 +37,8 @@ public:
     FilaSolicitud(const QString &nombre, const QDateTime &modificada)
     {
         setText(0, nombre);
-        setText(1, QLocale::system().toString(modificada, QLocale::ShortFormat));
+        // The date as a Catalan user reads it, whatever the machine's language.
+        setText(1, FechaATexto(modificada.date()) + u' ' + modificada.time().toString(QStringLiteral("HH:mm:ss")));
         setData(1, Qt::UserRole, modificada);
         setTextAlignment(1, Qt::AlignCenter);
     }
@@ -81,12 +82,17 @@ TUPanel::TUPanel(SolicitudesAbiertas &abiertas, QWidget *parent)
     m_cuadro->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cuadro->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cuadro->setAlternatingRowColors(false);
+    // The selected row's own colours: the theme's highlight can be as pale as the cream list, and
+    // the user must see which application the buttons will act on, also while a button has the focus.
     m_cuadro->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(255, 251, 240); font-family: Tahoma; font-size: 10pt; }"
-                                           "QTreeWidget::item { border-bottom: 1px solid #c0c0c0; border-right: 1px solid #c0c0c0; }"));
+                                           "QTreeWidget::item { border-bottom: 1px solid #c0c0c0; border-right: 1px solid #c0c0c0; }"
+                                           "QTreeWidget::item:selected { background: rgb(0, 84, 166); color: white; }"));
     m_cuadro->setColumnWidth(1, 135);
+    // The panel sorts on its own header clicks; the view's sorting, switched off before, would also
+    // switch the header's clicks off.
+    m_cuadro->setSortingEnabled(false);
     m_cuadro->header()->setSectionsClickable(true);
     m_cuadro->header()->setSortIndicatorShown(true);
-    m_cuadro->setSortingEnabled(false);
     connect(m_cuadro->header(), &QHeaderView::sectionClicked, this, &TUPanel::cuadroColumnClick);
     connect(m_cuadro, &QTreeWidget::itemDoubleClicked, this, [this] { runGuarded(this, [this] { ObrirExecute(); }); });
 

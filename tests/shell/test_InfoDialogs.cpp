@@ -6,6 +6,7 @@
 #include "TempProgramFolder.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -88,6 +89,8 @@ TEST(TFAjudaWeb, ShowsTheShippedHelpPage)
     window.CargarAyudaWeb(1);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ajuda ORDAX 2019"));
     EXPECT_TRUE(window.navegador()->toPlainText().contains(QStringLiteral("Panell de control")));
+    // The banner names the program's version, in Catalan.
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("banner"))->text().endsWith(QStringLiteral("Versió: 1.1")));
 }
 
 } // namespace

@@ -291,4 +291,63 @@ TEST_F(TUPanelTest, ListNarrowsItsNameColumnFromFourteenRowsAndSortsByDate)
     EXPECT_EQ(panel.cuadro()->topLevelItem(0)->text(0), QStringLiteral("S05"));
 }
 
+void cambiarFecha(const QString &nombre, const QDateTime &fecha)
+{
+    QFile fichero(Almacen::RutaFichero(nombre));
+    ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fichero.setFileTime(fecha, QFileDevice::FileModificationTime));
+}
+
+TEST_F(TUPanelTest, AHeaderClickSortsByItsColumnAndASecondOneReversesWithTheSelectionKept)
+{
+    const QList<std::pair<QString, QDateTime>> solicitudes = {
+        {QStringLiteral("beta"), QDateTime(QDate(2026, 3, 5), QTime(9, 7, 3))},
+        {QStringLiteral("Alfa"), QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))},
+        {QStringLiteral("gamma"), QDateTime(QDate(2024, 1, 2), QTime(8, 0, 0))},
+    };
+    for (const auto &[nombre, fecha] : solicitudes) {
+        Almacen::Crear(nombre);
+        cambiarFecha(nombre, fecha);
+    }
+    panel.show();
+    panel.Seleccionar(QStringLiteral("beta"));
+    QHeaderView *cabecera = panel.cuadro()->header();
+    const auto clic = [&](int columna) {
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, QPoint(cabecera->sectionViewportPosition(columna) + 10, cabecera->height() / 2));
+    };
+
+    // Names as exact text: capitals first.
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("beta"), QStringLiteral("gamma")}));
+    // Dates as a Catalan user writes them, whatever the machine's language.
+    EXPECT_EQ(panel.cuadro()->topLevelItem(1)->text(1), QStringLiteral("05/03/2026 09:07:03"));
+    clic(1);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("gamma"), QStringLiteral("Alfa"), QStringLiteral("beta")}));
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    clic(1);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("beta"), QStringLiteral("Alfa"), QStringLiteral("gamma")}));
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
+    clic(0);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("beta"), QStringLiteral("gamma")}));
+    EXPECT_EQ(cabecera->sortIndicatorSection(), 0);
+    EXPECT_EQ(panel.Seleccionada(), QStringLiteral("beta"));
+}
+
+TEST_F(TUPanelTest, TheSelectedRowStandsOutFromTheListAlsoWhileAButtonHasTheFocus)
+{
+    Almacen::Crear(QStringLiteral("Primera"));
+    Almacen::Crear(QStringLiteral("Segona"));
+    panel.show();
+    panel.Seleccionar(QStringLiteral("Segona"));
+    panel.findChild<QWidget *>(QStringLiteral("Eliminar"))->setFocus();
+
+    const auto lightness = [&](int fila) {
+        QTreeWidget *cuadro = panel.cuadro();
+        const QRect celda = cuadro->visualItemRect(cuadro->topLevelItem(fila));
+        // Right of the name, where only the row's background shows.
+        const QPoint punto(cuadro->columnWidth(0) - 10, celda.center().y());
+        return cuadro->viewport()->grab().toImage().pixelColor(punto).lightness();
+    };
+    EXPECT_GT(lightness(0) - lightness(1), 100);
+}
+
 } // namespace
