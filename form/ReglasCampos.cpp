@@ -138,7 +138,9 @@ void ReglasCampos::enlazarEntradas()
         "dadesgdirecc", "dadespersocont", "dadesConTecnic", "dadesreplegalnom", "dadesreplegalcognom1",
         "dadesreplegalcognom2", "dadespersocontnom", "dadespersocontcognom1", "dadespersocontcognom2",
         "dadesConTecnicnom", "dadesConTecniccognom1", "dadesConTecniccognom2", "dadesEmailTecnic",
-        "dataprimeracontratacio", "dadescorreo", "dadesweb", "dadescorreoreplegal", "prestotproj"};
+        "dataprimeracontratacio", "dadescorreo", "dadesweb", "dadescorreoreplegal", "prestotproj",
+        // The jobs fields: their amount rules are the budget's.
+        "lloctreballinici", "lloctreballfin", "llocstreball1", "llocstreball2", "costsalarial1", "costsalarial2"};
     for (const QString &nombre : soloAyuda) {
         if (auto *campo = control<TKWEditEx>(nombre))
             connect(campo, &TKWEditEx::entered, this, [this, campo] { ayudaAlEntrar(campo); });

@@ -6,6 +6,7 @@
 #include "form/Catalogo.h"
 #include "form/TFMRQTCoop.h"
 #include "form/dialogs/TFCapital.h"
+#include "framework/FieldFocus.h"
 #include "framework/TKWEditEx.h"
 #include "shell/TFAjudaWeb.h"
 #include "shell/TFAyuda00.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -82,6 +85,23 @@ TEST_F(PaginasAyuda, EveryHelpButtonOfTheFormOpensItsPage)
         formulario->findChild<QPushButton *>(nombre)->click();
         EXPECT_TRUE(prompt.dialogs.empty()) << "no help window for " << elemento.nombre;
         prompt.dialogs.clear();
+    }
+}
+
+TEST_F(PaginasAyuda, EnteringAnEmptyJobsFieldShowsItsPage)
+{
+    const std::unique_ptr<TFMRQTCoop> formulario(CrearFMRQTCoop());
+    for (const char *nombre : {"lloctreballinici", "lloctreballfin", "llocstreball1", "llocstreball2"}) {
+        auto *campo = formulario->findChild<TKWEditEx *>(QString::fromLatin1(nombre));
+        esperarAyuda(QString::fromLatin1(nombre));
+        FieldFocus::moveTo(campo);
+        EXPECT_TRUE(prompt.dialogs.empty()) << "no help window for " << nombre;
+        prompt.dialogs.clear();
+        // A field that holds a value opens nothing.
+        campo->setText(QStringLiteral("3,00"));
+        FieldFocus::moveTo(formulario->Paginas()->tabBar());
+        FieldFocus::moveTo(campo);
+        FieldFocus::moveTo(formulario->Paginas()->tabBar());
     }
 }
 
