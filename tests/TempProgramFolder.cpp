@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 TempProgramFolder::TempProgramFolder()
 {
@@ -23,4 +24,11 @@ QString TempProgramFolder::makeFolder(const QString &relative) const
 {
     QDir(m_dir.path()).mkpath(relative);
     return file(relative);
+}
+
+QString cannotOpenMessage(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QStringLiteral("No es pot obrir el fitxer %1: %2").arg(path, file.errorString());
 }

@@ -19,3 +19,7 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// What the file layer says of a file that cannot be opened for reading: its path and the system's
+// reason (taken from Qt, as the system words it).
+QString cannotOpenMessage(const QString &path);

@@ -294,20 +294,26 @@ TEST_F(TFConfigTest, StartWithARequestGivesItsWindow)
 
 TEST_F(TFConfigTest, ARequestThatCannotBeReadShowsItsErrorAndHasNoWindow)
 {
+    const QString ruta = m_carpeta.file(QStringLiteral("peticio.xml"));
+    // What the XML reader says is the parser's own wording; the rest of each message is ours.
+    const QString noEsXml = QStringLiteral("El document %1 no és un XML vàlid (línia 1, columna 1): ").arg(ruta);
     struct Caso {
         const char *caso;
         QByteArray plano;  // written as is when `xifrat` is false
         bool xifrat;
+        QString missatge;
+        bool seguitDelMotiuDelLector = false;
     };
     const Caso casos[] = {
-        {"Missing", {}, false},
-        {"NotEnciphered", "<?xml version=\"1.0\"?><Movrel><idioma>cat</idioma></Movrel>", false},
-        {"TooShort", "0123456789", false},
-        {"NotXml", "Movrel sense etiquetes", true},
-        {"AnotherDocument", "<?xml version=\"1.0\"?><ini/>", true},
+        {"Missing", {}, false, cannotOpenMessage(ruta)},
+        {"NotEnciphered", "<?xml version=\"1.0\"?><Movrel><idioma>cat</idioma></Movrel>", false, noEsXml, true},
+        {"TooShort", "0123456789", false,
+         QStringLiteral("Les dades xifrades són incompletes: falten la sal o el vector inicial. (%1)").arg(ruta)},
+        {"NotXml", "Movrel sense etiquetes", true, noEsXml, true},
+        {"AnotherDocument", "<?xml version=\"1.0\"?><ini/>", true,
+         QStringLiteral("L'element arrel del document és \"ini\" i s'esperava \"Movrel\".")},
     };
     for (const Caso &caso : casos) {
-        const QString ruta = m_carpeta.file(QStringLiteral("peticio.xml"));
         QFile::remove(ruta);
         if (caso.xifrat) {
             TCrypto().EncriptarStreamAFichero(caso.plano, ruta);
@@ -320,7 +326,12 @@ TEST_F(TFConfigTest, ARequestThatCannotBeReadShowsItsErrorAndHasNoWindow)
 
         EXPECT_EQ(CrearVentanaMovrel({QStringLiteral("Movrel"), ruta}), nullptr) << caso.caso;
         ASSERT_EQ(m_prompt.messages.size(), 1) << caso.caso;
-        EXPECT_FALSE(m_prompt.messages.first().isEmpty()) << caso.caso;
+        if (caso.seguitDelMotiuDelLector) {
+            EXPECT_TRUE(m_prompt.messages.first().startsWith(caso.missatge)) << caso.caso << " " << m_prompt.messages.first().toStdString();
+            EXPECT_GT(m_prompt.messages.first().size(), caso.missatge.size()) << caso.caso;
+        } else {
+            EXPECT_EQ(m_prompt.messages.first(), caso.missatge) << caso.caso;
+        }
     }
 }
 

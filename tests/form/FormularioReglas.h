@@ -141,7 +141,7 @@ protected:
     {
         QFile fichero(carpeta.file(QStringLiteral("Ajuda/ajuda") + numero + QStringLiteral(".html")));
         ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
-        fichero.write("<p>Ajuda</p>");
+        fichero.write("<p>Ajuda " + numero.toUtf8() + "</p>");
     }
 
     bool paginaMostrada(const char *nombre) const

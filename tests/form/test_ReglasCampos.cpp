@@ -1,11 +1,12 @@
 #include "FormularioReglas.h"
 
-#include "core/Validadores.h"
 #include "form/FiltroTeclas.h"
 #include "form/SumasCampos.h"
+#include "shell/TFAyuda00.h"
 #include "shell/TFpobl.h"
 
 #include <QTableWidget>
+#include <QTextBrowser>
 
 namespace {
 
@@ -72,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalida{"solimport", "1234,5", "1.234,50", ""},
         CasoSalida{"solimport", "12a", "", "2016"},
         CasoSalida{"prestotproj", "999999999999,99", "999.999.999.999,99", ""},
+        // The largest amount 15 characters hold: twelve nines and the cents.
+        CasoSalida{"prestotproj", "1234567890123", "", "El valor introduït ha de ser menor o igual que 999.999.999.999,99."},
         CasoSalida{"dadesact", "1000", "1.000,00", ""},
         CasoSalida{"dadesact", "abc", "", "2016"},
         CasoSalida{"dadesplantilla", "12", "12,00", ""},
@@ -94,20 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalida{"dadgfini", "15/01/2018", "", kInicio},
         CasoSalida{"dadgfini", "32/01/2019", "", "2008"},
         CasoSalida{"dataprimeracontratacio", "1-2-2017", "01/02/2017", ""}));
-
-TEST_F(FormularioReglas, AnAmountAboveTheFieldsMaximumIsRefusedWithTheMaximumsMessage)
-{
-    enlazar();
-    QString importe = QStringLiteral("1234567890123");
-    QString esperado;
-    vLongitudMaxima(importe, 15, esperado);
-
-    EXPECT_FALSE(salir(edit("prestotproj"), QStringLiteral("1234567890123")));
-    EXPECT_EQ(prompt.messages, QStringList{esperado});
-    EXPECT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(edit("prestotproj")->text(), QString());
-    EXPECT_EQ(ventana->focusWidget(), edit("prestotproj"));
-}
 
 TEST_F(FormularioReglas, EmptyFieldsAreLeftWithoutAnyCheck)
 {
@@ -309,12 +298,16 @@ TEST_F(FormularioReglas, EnteringAnEmptyFieldShowsItsHelpWhenThePageExists)
     edit("solnombre")->SetHelpContext(40); // no page written for it
     enlazar();
     QSize tamano;
-    prompt.dialogs.push_back([&tamano](QDialog *dialogo) {
+    QString texto;
+    prompt.dialogs.push_back([&](QDialog *dialogo) {
         tamano = dialogo->size();
+        if (auto *ayuda = qobject_cast<TFAyuda00 *>(dialogo))
+            texto = ayuda->view()->toPlainText();
         return int(QDialog::Accepted);
     });
     edit("solemp")->setFocus();
     EXPECT_EQ(tamano, QSize(410, 250));
+    EXPECT_EQ(texto, QStringLiteral("Ajuda 22"));
     edit("solnombre")->setFocus();
     edit("solemp")->setText(QStringLiteral("Empresa"));
     edit("solemp")->setFocus(); // not empty: no help

@@ -82,23 +82,6 @@ TEST_P(CasillaDeclaracion, MeasuresPageMakesTheMeasuresRequiredAndHidingUnticksT
     EXPECT_EQ(altresMesures()->toPlainText(), QString());
 }
 
-TEST_P(CasillaDeclaracion, SubcontractingSwitchesTheEntityField)
-{
-    enlazar();
-    marcar("sol41", true);
-    EXPECT_TRUE(observacions()->isEnabled());
-    EXPECT_TRUE(observacions()->Obligado());
-    EXPECT_EQ(observacions()->Color(), TColor::Cream);
-    observacions()->setText(QStringLiteral("Serveis SL"));
-
-    marcar("sol42", true);
-    EXPECT_FALSE(casilla("sol41")->isChecked());
-    EXPECT_FALSE(observacions()->isEnabled());
-    EXPECT_FALSE(observacions()->Obligado());
-    EXPECT_EQ(observacions()->Color(), TColor::White);
-    EXPECT_EQ(observacions()->text(), QString());
-}
-
 TEST_P(CasillaDeclaracion, CheckingOneBoxOfAGroupUnchecksTheOthers)
 {
     enlazar();
@@ -169,8 +152,7 @@ TEST_F(AdjuntoFormulario, AFileThatStaysIsNotReportedAsDeleted)
     borrarAlGuardar = false;
     prompt.answers.push_back(Prompt::Answer::Yes);
     suprimir();
-    ASSERT_EQ(prompt.messages.size(), 1);
-    EXPECT_NE(prompt.messages.front(), QStringLiteral("Fitxer esborrat correctament."));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No s'ha pogut esborrar el fitxer memoria.pdf.")});
 }
 
 TEST_F(AdjuntoFormulario, AMissingOrOutsideFileIsNotDeletedButItsNameCanBeLetGo)

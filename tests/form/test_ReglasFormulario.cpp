@@ -1,5 +1,6 @@
 #include "SolicitudesPrueba.h"
 
+#include "framework/TColor.h"
 #include "framework/TKWEditEx.h"
 
 #include <QCheckBox>
@@ -53,9 +54,15 @@ TEST_F(ReglasFormulario, SubcontractingBoxSwitchesTheEntityFieldOfTheForm)
     formulario->findChild<QCheckBox *>(QStringLiteral("sol41"))->setChecked(true);
     EXPECT_TRUE(entidad->isEnabled());
     EXPECT_TRUE(entidad->Obligado());
+    EXPECT_EQ(entidad->Color(), TColor::Cream);
+    entidad->setText(QStringLiteral("Serveis SL"));
+
     formulario->findChild<QCheckBox *>(QStringLiteral("sol42"))->setChecked(true);
     EXPECT_FALSE(formulario->findChild<QCheckBox *>(QStringLiteral("sol41"))->isChecked());
     EXPECT_FALSE(entidad->isEnabled());
+    EXPECT_FALSE(entidad->Obligado());
+    EXPECT_EQ(entidad->Color(), TColor::White);
+    EXPECT_EQ(entidad->text(), QString());
 }
 
 } // namespace

@@ -346,8 +346,12 @@ TEST_F(ReglasPresupuestoTest, TooFewDisadvantagedJobsSwitchOffTheirSalaryCost)
     type(form, "llocstreball1", QStringLiteral("4"));
     type(form, "llocstreball2", QStringLiteral("3"));
     FieldFocus::moveTo(&form.field("projtipus"));
-    ASSERT_EQ(prompt.messages.size(), 1);
-    EXPECT_TRUE(prompt.messages[0].startsWith("Per poder ser considerats treballadors desafavorits"));
+    EXPECT_EQ(prompt.messages,
+              QStringList{QStringLiteral(
+                  "Per poder ser considerats treballadors desafavorits serà un requisit necessari que com a mínim el 50% dels "
+                  "llocs de treball acceptats com a subvencionables compleixin algun dels requisits que defineixen aquest "
+                  "col·lectiu. En el cas de no igualar o superar aquest llindar del 50% la totalitat dels nous llocs de treball "
+                  "subvencionables es consideraran no desafavorits.")});
     EXPECT_EQ(form.text("llocstreball1"), "4,00");
     EXPECT_EQ(form.text("llocstreball2"), "");
     EXPECT_TRUE(form.field("costsalarial1").isEnabled());

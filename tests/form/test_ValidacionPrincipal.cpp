@@ -52,14 +52,19 @@ protected:
     TFPrincipal principal;
 };
 
-TEST_F(ValidacionPrincipal, AnIncompleteApplicationDocksItsErrorsAndAnEntryLeadsToItsField)
+// "Validar" and "Obtenir Codi ORDAX" (which validates first) alike.
+class ValidacionPorAccion : public ValidacionPrincipal, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ValidacionPorAccion, AnIncompleteApplicationDocksItsErrorsAndAnEntryLeadsToItsField)
 {
     principal.Abrir(kNombre);
     TFMRQTCoop *formulario = activo();
     ASSERT_NE(formulario, nullptr);
     formulario->findChild<TKWEditEx *>(QStringLiteral("ruta"))->setText(QStringLiteral("memoria.pdf"));
 
-    ejecutar("Validar");
+    ejecutar(GetParam());
     TFErrores *errores = principal.VentanaErrores();
     EXPECT_TRUE(errores->IsShowing());
     EXPECT_FALSE(errores->isFloating());
@@ -79,6 +84,9 @@ TEST_F(ValidacionPrincipal, AnIncompleteApplicationDocksItsErrorsAndAnEntryLeads
     EXPECT_EQ(formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"))->currentWidget()->objectName(),
               QStringLiteral("AdvTabSheet1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Acciones, ValidacionPorAccion, testing::Values("Validar", "Enviar"),
+                         [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 TEST_F(ValidacionPrincipal, TheFormOpensMaximisedAndARefusalOrAnEntryKeepsItSoWithTheFocusWhereTheRuleSays)
 {
@@ -157,15 +165,6 @@ TEST_F(ValidacionPrincipal, PrintingTheErrorsValidatesAndWritesTheListForThePrin
     const QString contenido = QString::fromUtf8(html.readAll());
     EXPECT_TRUE(contenido.contains(QStringLiteral("El camp &quot;DNI del sol·licitant&quot; no pot estar buit.")));
     EXPECT_TRUE(contenido.contains(QStringLiteral("El camp &quot;distribució de capital&quot; no pot estar buit.")));
-}
-
-TEST_F(ValidacionPrincipal, ObtainingTheCodeStopsAtTheValidationErrors)
-{
-    principal.Abrir(kNombre);
-    ejecutar("Enviar");
-    EXPECT_TRUE(principal.VentanaErrores()->IsShowing());
-    EXPECT_GT(principal.VentanaErrores()->filas(), 1);
-    EXPECT_TRUE(prompt.messages.isEmpty());
 }
 
 } // namespace

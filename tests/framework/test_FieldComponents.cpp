@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,47 +37,75 @@ protected:
     std::unique_ptr<FieldTestWindow> window;
 };
 
-TEST_F(FieldComponents, EditMaxLengthLimitsTypingButKeepsLoadedText)
+// The maximum length limits what is typed in a single-line and a multi-line field alike; text
+// set by code (loaded from the file) is kept whole.
+TEST_F(FieldComponents, MaxLengthLimitsTypingButKeepsLoadedText)
 {
+    // The field under test, whatever its kind.
+    struct Campo
+    {
+        QWidget *widget;
+        std::function<QString()> texto;
+        std::function<void(const QString &)> poner;
+        std::function<void(int, int)> seleccionar; // from, to
+    };
     auto *edit = window->add<TKWEditEx>(QStringLiteral("soldni"));
-    edit->SetMaxLength(5);
-    window->activate();
-    edit->setFocus();
-
-    QTest::keyClicks(edit, QStringLiteral("abcdefg"));
-    EXPECT_EQ(edit->text(), QStringLiteral("abcde"));
-
-    edit->setText(QStringLiteral("0123456789"));
-    EXPECT_EQ(edit->text(), QStringLiteral("0123456789"));
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClicks(edit, QStringLiteral("x"));
-    EXPECT_EQ(edit->text(), QStringLiteral("0123456789"));
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit->text(), QStringLiteral("012345678"));
-
-    // Typing over a selection may fill the room the selection frees.
-    edit->setText(QStringLiteral("abcde"));
-    edit->setSelection(1, 3);
-    QTest::keyClicks(edit, QStringLiteral("XYZW"));
-    EXPECT_EQ(edit->text(), QStringLiteral("aXYZe"));
-}
-
-TEST_F(FieldComponents, MemoMaxLengthLimitsTypingButKeepsLoadedText)
-{
     auto *memo = window->add<TMemoEx>(QStringLiteral("memoria"));
-    memo->SetMaxLength(6);
+    const Campo campos[] = {
+        {edit, [edit] { return edit->text(); }, [edit](const QString &t) { edit->setText(t); },
+         [edit](int desde, int hasta) { edit->setSelection(desde, hasta - desde); }},
+        {memo, [memo] { return memo->toPlainText(); }, [memo](const QString &t) {
+             memo->setPlainText(t);
+             memo->moveCursor(QTextCursor::End);
+         },
+         [memo](int desde, int hasta) {
+             QTextCursor cursor = memo->textCursor();
+             cursor.setPosition(desde);
+             cursor.setPosition(hasta, QTextCursor::KeepAnchor);
+             memo->setTextCursor(cursor);
+         }},
+    };
+    struct Caso
+    {
+        const char *nombre;
+        QString cargado;         // set by code first, the cursor at its end
+        std::pair<int, int> sel; // selected before typing, when not empty
+        QString tecleado;        // "\b" is Backspace, "\n" Return (multi-line only)
+        QString esperado;
+        bool soloMemo = false;
+    };
+    const Caso casos[] = {
+        {"typing_stops_at_the_limit", QString(), {}, QStringLiteral("abcdefg"), QStringLiteral("abcde")},
+        {"a_new_line_counts", QString(), {}, QStringLiteral("ab\ncdef"), QStringLiteral("ab\ncd"), true},
+        {"loaded_text_is_kept_whole", QStringLiteral("0123456789"), {}, QString(), QStringLiteral("0123456789")},
+        {"nothing_is_added_to_a_long_text", QStringLiteral("0123456789"), {}, QStringLiteral("x"), QStringLiteral("0123456789")},
+        {"a_long_text_can_be_shortened", QStringLiteral("0123456789"), {}, QStringLiteral("\b"), QStringLiteral("012345678")},
+        {"typing_over_a_selection_fills_the_room_it_frees", QStringLiteral("abcde"), {1, 4}, QStringLiteral("XYZW"),
+         QStringLiteral("aXYZe")},
+    };
+    edit->SetMaxLength(5);
+    memo->SetMaxLength(5);
     window->activate();
-    memo->setFocus();
-
-    QTest::keyClicks(memo, QStringLiteral("abc"));
-    QTest::keyClick(memo, Qt::Key_Return);
-    QTest::keyClicks(memo, QStringLiteral("defg"));
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abc\nde"));
-
-    memo->setPlainText(QStringLiteral("a loaded text longer than six"));
-    memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, QStringLiteral("!"));
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("a loaded text longer than six"));
+    for (const Campo &campo : campos) {
+        for (const Caso &caso : casos) {
+            if (caso.soloMemo && campo.widget != memo)
+                continue;
+            SCOPED_TRACE(campo.widget->objectName().toStdString() + " " + caso.nombre);
+            campo.poner(caso.cargado);
+            campo.widget->setFocus();
+            if (caso.sel.first != caso.sel.second)
+                campo.seleccionar(caso.sel.first, caso.sel.second);
+            for (const QChar c : caso.tecleado) {
+                if (c == u'\b')
+                    QTest::keyClick(campo.widget, Qt::Key_Backspace);
+                else if (c == u'\n')
+                    QTest::keyClick(campo.widget, Qt::Key_Return);
+                else
+                    QTest::keyClicks(campo.widget, QString(c));
+            }
+            EXPECT_EQ(campo.texto(), caso.esperado);
+        }
+    }
 }
 
 TEST_F(FieldComponents, PasteOutsideWindows1252IsRefusedWhole)

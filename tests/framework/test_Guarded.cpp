@@ -28,8 +28,7 @@ TEST(Guarded, OtherExceptionsAreShownToo)
 {
     ScriptedPrompt prompt;
     EXPECT_FALSE(runGuarded(nullptr, [] { throw std::runtime_error("disk full"); }));
-    ASSERT_EQ(prompt.messages.size(), 1);
-    EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("disk full")));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("S'ha produït un error inesperat: disk full")});
 }
 
 } // namespace

@@ -100,14 +100,23 @@ TEST(TFBarraEspera, ShowingAgainStartsAFreshSweepFromTheLeft)
     barra.Ocultar();
 }
 
-TEST(TFBarraEspera, FreedWhileAnimatingStopsItsThreadFirst)
+// Freed while animating, the bar ends its drawing thread: no frame reaches the panel afterwards.
+// (The panel here outlives the bar, so that a frame drawn later would show.)
+TEST(TFBarraEspera, FreedWhileAnimatingStopsItsThread)
 {
+    PanelAnimacion panel;
+    panel.resize(335, 20);
+    panel.show();
     auto barra = std::make_unique<TFBarraEspera>();
     barra->Mostrar(QStringLiteral("Generant PDF"));
-    QTRY_VERIFY(bloqueEn(barra->Panel1()).visible());
+    barra->IniciarAnimacion(&panel);
+    QTRY_VERIFY(bloqueEn(&panel).visible());
+
     barra.reset();
-    // Frames still on their way to the gone panel are dropped.
-    QTest::qWait(60);
+    panel.BorrarFrame();
+    // A thread still running hands in a frame every 25 ms.
+    QTest::qWait(200);
+    EXPECT_FALSE(bloqueEn(&panel).visible());
 }
 
 // The main window with an application form as its child, as the program has it.

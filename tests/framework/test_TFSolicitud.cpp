@@ -386,8 +386,7 @@ TEST_P(CierreTest, AsksOnlyWhenChangedAndKeepsRefusedValues)
     EXPECT_EQ(prompt.questions,
               caso.respuesta ? QStringList{QStringLiteral("Desitja guardar les dades de prova?")} : QStringList{});
     if (caso.guardadoFalla) {
-        ASSERT_EQ(prompt.messages.size(), 1);
-        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("prova.vrk")));
+        EXPECT_EQ(prompt.messages, QStringList{cannotOpenMessage(rutaFichero())});
     } else {
         EXPECT_TRUE(prompt.messages.isEmpty());
         const TXMLSolicitudType guardada = leerFichero();
@@ -591,33 +590,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Tipus d'empresa", "soltip"}}}),
     [](const testing::TestParamInfo<Obligatorios> &info) { return std::string(info.param.nombre); });
 
+// Each activation of the form's window in the main window offers Editar exactly while the form
+// shows a code: switched on with a code, off again once it is gone.
 TEST_F(SolicitudTest, ActivatingItsWindowInTheMainWindowOffersEditarOnlyWithACode)
 {
     crearSolicitud({});
     QMdiArea area;
     area.show();
-    auto *conCodigo = new FormularioPrueba;
-    auto *sinCodigo = new FormularioPrueba;
-    for (FormularioPrueba *formulario : {conCodigo, sinCodigo}) {
-        formulario->AbrirSolicitud(kNombre);
-        area.addSubWindow(formulario)->show();
-    }
-    conCodigo->codigo->setText(QStringLiteral("TAVEX 123"));
-
-    area.setActiveSubWindow(area.subWindowList()[0]);
-    EXPECT_TRUE(entorno.editarHabilitado);
-    area.setActiveSubWindow(area.subWindowList()[1]);
-    EXPECT_FALSE(entorno.editarHabilitado);
-}
-
-TEST_F(SolicitudTest, ActivationOffersEditarOnlyWithACode)
-{
-    crearSolicitud({});
-    FormularioPrueba *formulario = abrir();
-    for (const QString &codigo : {QStringLiteral("TAVEX 123"), QString()}) {
+    auto *formulario = new FormularioPrueba;
+    formulario->AbrirSolicitud(kNombre);
+    QMdiSubWindow *suya = area.addSubWindow(formulario);
+    suya->show();
+    QMdiSubWindow *otra = area.addSubWindow(new QWidget);
+    otra->show();
+    for (const QString &codigo : {QStringLiteral("TAVEX 123"), QString(), QStringLiteral("TAVEX 124")}) {
         formulario->codigo->setText(codigo);
-        formulario->FormActivate();
-        EXPECT_EQ(entorno.editarHabilitado, !codigo.isEmpty());
+        area.setActiveSubWindow(otra);
+        area.setActiveSubWindow(suya);
+        EXPECT_EQ(entorno.editarHabilitado, !codigo.isEmpty()) << codigo.toStdString();
     }
 }
 

@@ -251,6 +251,7 @@ struct DescargaCase
     const char *boton;
     const char *configuracion; // "descarregues.cfg"; nullptr: none
     const char *abre;          // nullptr: refused with a message
+    const char *rebutjada;     // the refused address as the message quotes it; nullptr: no setting file
 };
 
 class DescargaCases : public JavaTest, public testing::WithParamInterface<DescargaCase>
@@ -269,7 +270,12 @@ TEST_P(DescargaCases, OpensTheConfiguredWebPageOnly)
         EXPECT_TRUE(prompt.messages.isEmpty());
     } else {
         EXPECT_TRUE(recorder.opened.isEmpty());
-        EXPECT_EQ(prompt.messages.size(), 1);
+        const QString quina = QString::fromLatin1(GetParam().boton) == QLatin1String("BJava") ? QStringLiteral("de descàrrega de Java")
+                                                                                               : QStringLiteral("de descàrrega del visor PDF");
+        const QString missatge = GetParam().rebutjada
+                                     ? QStringLiteral("L'adreça %1 configurada no és vàlida: \"%2\".").arg(quina, QString::fromUtf8(GetParam().rebutjada))
+                                     : cannotOpenMessage(carpetaPrograma.file(QStringLiteral("descarregues.cfg")));
+        EXPECT_EQ(prompt.messages, QStringList{missatge});
     }
 }
 
@@ -278,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DescargaCase{"Badobe", "https://visor.example/pdf\nhttps://java.example/\n", "https://visor.example/pdf"},
         DescargaCase{"BJava", "https://visor.example/pdf\r\nhttps://java.example/baixada\r\n", "https://java.example/baixada"},
-        DescargaCase{"BJava", "https://visor.example/pdf\n", nullptr},
-        DescargaCase{"Badobe", "file:///usr/bin/xterm\nhttps://java.example/\n", nullptr},
-        DescargaCase{"Badobe", nullptr, nullptr}));
+        DescargaCase{"BJava", "https://visor.example/pdf\n", nullptr, ""},
+        DescargaCase{"Badobe", "file:///usr/bin/xterm\nhttps://java.example/\n", nullptr, "file:///usr/bin/xterm"},
+        DescargaCase{"Badobe", nullptr, nullptr, nullptr}));
 
 } // namespace

@@ -165,6 +165,9 @@ class DialogCases : public testing::TestWithParam<DialogCase>
 
 TEST_P(DialogCases, ActionShowsItsDialogModally)
 {
+    TempProgramFolder folder;
+    folder.makeFolder(QStringLiteral("Ajuda"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVEX_DIST_DIR "/Ajuda/Ayuda.htm"), folder.file(QStringLiteral("Ajuda/Ayuda.htm"))));
     ScriptedPrompt prompt;
     bool expected = false;
     prompt.dialogs.push_back([&](QDialog *dialog) {
@@ -182,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DialogCase{"Acercade", [](QDialog *dialog) { return qobject_cast<TFQuant *>(dialog) != nullptr; }},
                     DialogCase{"Funcajuda",
                                [](QDialog *dialog) {
+                                   // The shipped help page, shown: an empty window is not the help.
                                    auto *help = qobject_cast<TFAjudaWeb *>(dialog);
-                                   return help && help->navegador()->source().toLocalFile().endsWith(QStringLiteral("Ajuda/Ayuda.htm"));
+                                   return help && help->navegador()->toPlainText().contains(QStringLiteral("Panell de control"));
                                }}),
     [](const testing::TestParamInfo<DialogCase> &info) { return info.param.action; });
 
@@ -310,6 +314,7 @@ struct WebCase
     const char *what;
     const char *setting; // nullptr: no setting file
     const char *opens;   // nullptr: refused with a message
+    const char *refused; // the refused address as the message quotes it; nullptr: no setting file
 };
 
 class WebCases : public testing::TestWithParam<WebCase>
@@ -335,7 +340,10 @@ TEST_P(WebCases, OpensOnlyWebAddresses)
         EXPECT_EQ(prompt.messages, QStringList());
     } else {
         EXPECT_TRUE(recorder.opened.isEmpty());
-        EXPECT_EQ(prompt.messages.size(), 1);
+        const QString message =
+            webCase.refused ? QStringLiteral("L'adreça del web d'ORDAX configurada no és vàlida: \"%1\".").arg(QString::fromUtf8(webCase.refused))
+                            : cannotOpenMessage(folder.file(QStringLiteral("web.cfg")));
+        EXPECT_EQ(prompt.messages, QStringList{message});
     }
 }
 
@@ -343,11 +351,11 @@ INSTANTIATE_TEST_SUITE_P(
     Web, WebCases,
     testing::Values(WebCase{"Https", "https://www.ordax.cat/\r\n", "https://www.ordax.cat/"},
                     WebCase{"HttpWithPath", "http://ordax.cat/ajuts?x=1", "http://ordax.cat/ajuts?x=1"},
-                    WebCase{"MissingSetting", nullptr, nullptr},
-                    WebCase{"EmptySetting", "", nullptr},
-                    WebCase{"LocalFile", "file:///usr/bin/xterm", nullptr},
-                    WebCase{"RelativePath", "ordax.cat", nullptr},
-                    WebCase{"OtherScheme", "javascript:alert(1)", nullptr}),
+                    WebCase{"MissingSetting", nullptr, nullptr, nullptr},
+                    WebCase{"EmptySetting", "", nullptr, ""},
+                    WebCase{"LocalFile", "file:///usr/bin/xterm", nullptr, "file:///usr/bin/xterm"},
+                    WebCase{"RelativePath", "ordax.cat", nullptr, "ordax.cat"},
+                    WebCase{"OtherScheme", "javascript:alert(1)", nullptr, "javascript:alert(1)"}),
     [](const testing::TestParamInfo<WebCase> &info) { return info.param.what; });
 
 } // namespace
