@@ -1,11 +1,8 @@
 #include "core/Permisos.h"
-#include "form/TFMRQTCoop.h"
-#include "framework/FabricaSolicitud.h"
 #include "framework/Guarded.h"
-#include "output/CodBarras/UCodbarras.h"
 #include "shell/Arranque.h"
+#include "shell/PiezasPrograma.h"
 #include "shell/TFPrincipal.h"
-#include "submission/GenerarXML.h"
 #include "submission/VentanasEnvio.h"
 
 #include <QApplication>
@@ -18,14 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("TAVEX2019"));
     QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));
 
-    FabricaSolicitud::Registrar([](QMdiArea *area) { return CrearFMRQTCoop(area); });
-    InstalarCodigoBarras([](const QString &texto) {
-        QImage imagen(kTamanoCodigoBarras, QImage::Format_RGB32);
-        GenerarCodigoBarras(imagen, texto);
-        return imagen;
-    });
-    // The final printable pages carry the submitted data document.
-    InstalarGeneradorXML(GenerarXML);
+    InstalarPiezasPrograma();
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     if (!window)
         return 1;

@@ -1,0 +1,17 @@
+#include "shell/PiezasPrograma.h"
+
+#include "form/TFMRQTCoop.h"
+#include "framework/FabricaSolicitud.h"
+#include "output/CodBarras/UCodbarras.h"
+#include "submission/GenerarXML.h"
+
+void InstalarPiezasPrograma()
+{
+    FabricaSolicitud::Registrar([](QMdiArea *area) { return CrearFMRQTCoop(area); });
+    InstalarCodigoBarras([](const QString &texto) {
+        QImage imagen(kTamanoCodigoBarras, QImage::Format_RGB32);
+        GenerarCodigoBarras(imagen, texto);
+        return imagen;
+    });
+    InstalarGeneradorXML(GenerarXML);
+}
