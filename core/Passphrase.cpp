@@ -49,4 +49,9 @@ void setCurrent(const QByteArray &bytes)
     held() = bytes;
 }
 
+void forget()
+{
+    held().reset();
+}
+
 } // namespace Passphrase

@@ -19,5 +19,7 @@ QByteArray load(const QString &path);
 // The passphrase in use: the one set explicitly, else the one of defaultFile(), read once.
 const QByteArray &current();
 void setCurrent(const QByteArray &bytes);
+// Forgets the passphrase in use: the next current() reads the setting file again.
+void forget();
 
 } // namespace Passphrase

@@ -1,6 +1,8 @@
 #include "checker/Movrel.h"
 #include "checker/TFConfig.h"
 #include "VentanaPrueba.h"
+#include "ClaveDelAjuste.h"
+#include "core/FileIO.h"
 #include "core/TCrypto.h"
 #include "core/xml/XmlDocument.h"
 #include "fakes/FakeRegistro.h"
@@ -290,6 +292,29 @@ TEST_F(TFConfigTest, StartWithARequestGivesItsWindow)
     ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Revisió del sistema 1.0"));
     EXPECT_TRUE(m_prompt.messages.isEmpty());
+}
+
+// The checker reads the same passphrase setting: without a readable one it says why and has no
+// window.
+TEST_F(TFConfigTest, AMissingOrInvalidPassphraseSettingShowsItsMessageAndHasNoWindow)
+{
+    const QString peticion = escribirPeticion(m_carpeta, {});
+    const QString ajuste = m_carpeta.file(QStringLiteral("passphrase.cfg"));
+    QFile sinAbrir(ajuste);
+    sinAbrir.open(QIODevice::ReadOnly);
+    const std::pair<QByteArray, QString> casos[] = {
+        {QByteArray(), QStringLiteral("No es pot llegir el fitxer de la clau %1: %2").arg(ajuste, sinAbrir.errorString())},
+        {"too short\n", QStringLiteral("El fitxer de la clau %1 no és vàlid: ha de tenir 50 caràcters.").arg(ajuste)},
+    };
+    for (const auto &[contenido, mensaje] : casos) {
+        if (!contenido.isNull())
+            FileIO::writeAtomically(ajuste, contenido);
+        m_prompt.messages.clear();
+        ClaveDelAjuste clave;
+
+        EXPECT_EQ(CrearVentanaMovrel({QStringLiteral("Movrel"), peticion}), nullptr);
+        EXPECT_EQ(m_prompt.messages, QStringList{mensaje});
+    }
 }
 
 TEST_F(TFConfigTest, ARequestThatCannotBeReadShowsItsErrorAndHasNoWindow)

@@ -1,3 +1,4 @@
+#include "ClaveDelAjuste.h"
 #include "core/AppError.h"
 #include "core/FileIO.h"
 #include "core/Passphrase.h"
@@ -172,6 +173,43 @@ TEST(Arrancar, DamagedConfigurationIsReportedAndTheProgramRunsOn)
     EXPECT_TRUE(Arrancar());
     ASSERT_EQ(prompt.messages.size(), 1);
     EXPECT_TRUE(prompt.messages.first().startsWith(QStringLiteral("ERROR al leer el fichero de configuración:")));
+}
+
+// Without a readable passphrase setting nothing can be deciphered: the program says why and ends
+// before any window.
+TEST(Arrancar, AMissingOrInvalidPassphraseSettingShowsItsMessageAndCreatesNoWindow)
+{
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray contenido; // of passphrase.cfg; none when null
+        bool invalido;
+    };
+    const Caso casos[] = {
+        {"missing", QByteArray(), false},
+        {"too_short", "only forty-nine characters long, one too few ....\n", true},
+        {"outside_windows_1252", "fifty characters, but one of them is not in 1252 \xCE\xA9\n", true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ScriptedPrompt prompt;
+        ListFolder folder;
+        folder.writeAll();
+        const QString ajuste = ProgramFolder::file(QStringLiteral("passphrase.cfg"));
+        if (!caso.contenido.isNull())
+            FileIO::writeAtomically(ajuste, caso.contenido);
+        QFile sinAbrir(ajuste);
+        sinAbrir.open(QIODevice::ReadOnly);
+        const QString mensaje = caso.invalido
+                                    ? QStringLiteral("El fitxer de la clau %1 no és vàlid: ha de tenir 50 caràcters.").arg(ajuste)
+                                    : QStringLiteral("No es pot llegir el fitxer de la clau %1: %2").arg(ajuste, sinAbrir.errorString());
+        ClaveDelAjuste clave;
+
+        EXPECT_FALSE(Arrancar());
+        EXPECT_EQ(prompt.messages, QStringList{mensaje});
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<TFPrincipal *>(widget), nullptr);
+    }
 }
 
 TEST(Arrancar, MissingListShowsItsMessageAndCreatesNoWindow)

@@ -1,4 +1,7 @@
+#include "TempProgramFolder.h"
 #include "core/AppError.h"
+#include "core/xml/FicheroDatos.h"
+#include "core/xml/XmlDocument.h"
 #include "core/Procesos.h"
 #include "fakes/ScriptedPrompt.h"
 #include "framework/TAceptStatusBar.h"
@@ -198,6 +201,42 @@ TEST_F(FormActions, ImprimirNeedsTheSubmissionCode)
     EXPECT_EQ(prompt.messages,
               QStringList{QStringLiteral("Abans d'imprimir la sol·licitud cal que obtingueu el codi ORDAX prement el botó \"codi ORDAX\"")});
     EXPECT_TRUE(form->calls.isEmpty());
+}
+
+// Printing a coded application after the notice: the final PDF, or the PDF without the online
+// code's barcode for an application presented with a local code ("PresentadaM"). The state is
+// read from the application's own file.
+TEST_F(FormActions, ImprimirMakesTheFinalPdfThatTheApplicationsStateCallsFor)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"Presentada", "GenerarPDF(final)"},
+        {"PresentadaM", "GenerarPDFManual"},
+    };
+    for (const auto &[estado, esperada] : casos) {
+        SCOPED_TRACE(estado);
+        TempProgramFolder folder;
+        folder.makeFolder(QStringLiteral("Sol·licituds"));
+        const QDomDocument documento = Xml::parse("<solicitud></solicitud>", QString());
+        const FicheroDatos::TXMLCabeceraType cabecera = FicheroDatos::GetSolicitud(documento).Get_cabecera();
+        cabecera.Set_estado(QString::fromLatin1(estado));
+        cabecera.Set_codigoVORIK(QStringLiteral("L123"));
+        Xml::writeEnciphered(documento, folder.file(QStringLiteral("Sol·licituds/prova.vrk")));
+
+        FakeSolicitud *form = openForm();
+        ASSERT_TRUE(form->AbrirSolicitud(QStringLiteral("prova")));
+        form->codigo->setText(QStringLiteral("TAVEX L123"));
+        bool avisado = false;
+        prompt.dialogs.push_back([&avisado](QDialog *dialog) {
+            avisado = qobject_cast<TFimprimir *>(dialog) != nullptr;
+            return int(QDialog::Accepted);
+        });
+        run("Imprimir");
+        EXPECT_TRUE(avisado);
+        EXPECT_EQ(form->calls, QStringList{QString::fromLatin1(esperada)});
+        EXPECT_TRUE(prompt.messages.isEmpty());
+        prompt.answers = {Prompt::Answer::No}; // the code typed here is not saved
+        form->close();
+    }
 }
 
 TEST_F(FormActions, BorradorIsDisabledWhileTheDraftIsMadeAndBackAfterAFailure)
