@@ -1,4 +1,5 @@
 // Test entry point: one QApplication on the offscreen platform for every test of the executable.
+#include "SinProxySistema.h"
 #include "core/Passphrase.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    SinProxySistema::apartarProxyDelEscritorio();
     QApplication app(argc, argv);
     Passphrase::setCurrent(QByteArrayLiteral("test passphrase of exactly fifty characters .....!"));
     testing::InitGoogleTest(&argc, argv);

@@ -204,7 +204,7 @@ for a in root.findall('attachments/attachment'):
 print(json.dumps({'root': root.tag, 'pages': pages, 'attachments': attachments}))
 )PY";
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    python.start(QStringLiteral(TAVEX_PYTHON3), {QStringLiteral("-c"), QString::fromUtf8(script), path});
     python.waitForFinished(60000);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();

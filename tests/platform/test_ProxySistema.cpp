@@ -1,5 +1,7 @@
 #include "platform/ProxySistema.h"
 
+#include "SinProxySistema.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -38,28 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoProxy{"EmptyList", QString(), QStringLiteral("http"), QString(), 0}),
     [](const testing::TestParamInfo<CasoProxy> &info) { return std::string(info.param.caso); });
 
+// The machine's proxy as the tests set it in the proxy variables.
 class ProxyDelEntorno : public testing::Test
 {
 protected:
-    ProxyDelEntorno()
-    {
-        for (const char *nombre : kVariables) {
-            guardadas.append(qgetenv(nombre));
-            qunsetenv(nombre);
-        }
-    }
-    ~ProxyDelEntorno() override
-    {
-        for (int i = 0; i < int(std::size(kVariables)); ++i) {
-            if (guardadas[i].isNull())
-                qunsetenv(kVariables[i]);
-            else
-                qputenv(kVariables[i], guardadas[i]);
-        }
-    }
-    static constexpr const char *kVariables[] = {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY",
-                                                 "no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY"};
-    QList<QByteArray> guardadas;
+    SinProxySistema sinProxy;
 };
 
 TEST_F(ProxyDelEntorno, NamedProxiesBecomeSchemeEntries)
