@@ -11,6 +11,7 @@
 #include "shell/TFAjudaWeb.h"
 #include "shell/TFAyuda00.h"
 #include "submission/TFConexionInternet.h"
+#include "submission/TFPresentar.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,8 +106,14 @@ TEST_F(PaginasAyuda, EnteringAnEmptyJobsFieldShowsItsPage)
     }
 }
 
-TEST_F(PaginasAyuda, TheConnectionSettingsHelpAndTheMainHelpHaveTheirPages)
+TEST_F(PaginasAyuda, ThePresentationAndConnectionSettingsHelpAndTheMainHelpHaveTheirPages)
 {
+    const std::unique_ptr<TFMRQTCoop> formulario(CrearFMRQTCoop());
+    TFPresentar presentar(formulario.get());
+    esperarAyuda(QStringLiteral("presentation"));
+    presentar.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_TRUE(prompt.dialogs.empty()) << "no help window for the presentation";
+
     TCrypto().EncriptarStreamAFichero("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ini><proxy><activo>no</activo></proxy></ini>",
                                       Configuracion::Ruta());
     TFConexionInternet conexion;
