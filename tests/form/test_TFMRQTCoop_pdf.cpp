@@ -115,12 +115,12 @@ TEST_F(ProducirPDF, AnOutputThatCannotBeWrittenIsNamedAndTheWaitBarGoes)
 
 TEST_F(ProducirPDF, AFailedBuildIsReportedWithItsError)
 {
-    QFile::remove(carpeta.file(QStringLiteral("Plantillas/TAVEX19_formulari_pag1.bd")));
+    const QString plantilla = carpeta.file(QStringLiteral("Plantillas/TAVEX19_formulari_pag1.bd"));
+    QFile::remove(plantilla);
     avisoLector(TFAcrobat::mrCancel);
     formulario->GenerarPDF(true, nullptr);
-    ASSERT_EQ(prompt.messages.size(), 1);
-    EXPECT_TRUE(prompt.messages.first().startsWith(QStringLiteral("Formulari No Generat\nS'ha produït el següent error: ")))
-        << prompt.messages.first().toStdString();
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Formulari No Generat\nS'ha produït el següent error: No es troba la plantilla ")
+                                           + plantilla + u'.'});
     EXPECT_FALSE(QFileInfo::exists(borrador()));
     EXPECT_TRUE(formulario->window()->isEnabled());
 }

@@ -220,8 +220,7 @@ TEST(Arrancar, MissingListShowsItsMessageAndCreatesNoWindow)
     QFile::remove(folder.path(QStringLiteral("cnae")));
 
     EXPECT_FALSE(Arrancar());
-    ASSERT_EQ(prompt.messages.size(), 1);
-    EXPECT_TRUE(prompt.messages.first().contains(QStringLiteral("cnae.bd"))) << prompt.messages.first().toStdString();
+    EXPECT_EQ(prompt.messages, QStringList{cannotOpenMessage(folder.path(QStringLiteral("cnae")))});
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TFPrincipal *>(widget), nullptr);
 }
