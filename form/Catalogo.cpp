@@ -254,7 +254,7 @@ constexpr Elemento kElementos[] = {
      .texto = "Breu resum del projecte"},
     {.seccion = "p2proj", .nombre = "dadgnemp", .tipo = Edit, .etiqueta = "nombre d'entitats participants", .opciones = Ocu | Off, .maximo = 2, .ayuda = 57,
      .texto = "Nombre d'entitats participants"},
-    {.seccion = "p2proj", .nombre = "projdurada", .tipo = Edit, .etiqueta = "durada", .opciones = OffB, .maximo = 2, .ayuda = 108, .texto = "Durada (mesos)"},
+    {.seccion = "p2proj", .nombre = "projdurada", .tipo = Edit, .etiqueta = "durada", .opciones = OffB, .maximo = 2, .ayuda = 108, .texto = "Durada (anys)"},
     {.seccion = "p2id", .nombre = "anim1", .tipo = Check, .opciones = Ocu | Off, .grupo = "anim_lucre", .texto = "Amb ànim de lucre"},
     {.seccion = "p2id", .nombre = "anim2", .tipo = Check, .opciones = Ocu | Off, .grupo = "anim_lucre", .texto = "Sense ànim de lucre"},
     {.seccion = "p2cap2", .nombre = "dadesporccapital", .tipo = Edit, .etiqueta = "% capital públic", .opciones = Ocu | Off, .maximo = 6, .texto = "% capital públic"},

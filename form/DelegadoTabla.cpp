@@ -27,11 +27,11 @@ DelegadoTabla::Estilo DelegadoTabla::estiloDe(const QString &tabla)
     else if (tabla == QLatin1String("aep"))
         style.blancoSiApagada = false;
     else if (tabla == QLatin1String("GridCapital"))
-        style = Estilo{{1, 2, 3}, {}, 16373208, QStringLiteral("Courier New"), false};
+        style = Estilo{{1, 2, 3}, {}, 16373208, false};
     else if (tabla == QLatin1String("mem2_5"))
-        style = Estilo{{4, 6, 7, 8, 9}, {3, 5}, 16373208, QStringLiteral("Arial"), false};
+        style = Estilo{{4, 6, 7, 8, 9}, {3, 5}, 16373208, false};
     else if (tabla == QLatin1String("mem2_6"))
-        style = Estilo{{3, 4, 5, 6}, {7, 8}, 16373208, QStringLiteral("Courier New"), false};
+        style = Estilo{{3, 4, 5, 6}, {7, 8}, 16373208, false};
     else
         style.columnasDerecha = {2, 3};
     return style;
@@ -46,8 +46,8 @@ void DelegadoTabla::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const bool switchedOff = !(option.state & QStyle::State_Enabled) && m_estilo.blancoSiApagada;
     painter->fillRect(cell, selected && !switchedOff ? TColor::toQColor(m_estilo.colorSeleccion) : QColor(Qt::white));
 
-    QFont font(m_estilo.fuente);
-    font.setPointSize(option.font.pointSize());
+    // The form's own font, as every other control of the page has it.
+    QFont font = option.font;
     font.setBold(selected);
     painter->setFont(font);
     painter->setPen(Qt::black);

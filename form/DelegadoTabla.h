@@ -4,8 +4,8 @@
 #include <QStyledItemDelegate>
 
 // How the cells of the form's tables are drawn: black grid lines, white cells, amount columns
-// right-aligned, dates centred and the other texts wrapped from the top left, and the selected row
-// in bold on a pale colour (white while a cost table is switched off).
+// right-aligned, dates centred and the other texts wrapped from the top left, in the form's font,
+// and the selected row in bold on a pale colour (white while a cost table is switched off).
 class DelegadoTabla : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -16,7 +16,6 @@ public:
         QSet<int> columnasDerecha;
         QSet<int> columnasCentro;
         int colorSeleccion = 16507878; // FBE3E6
-        QString fuente = QStringLiteral("Arial");
         bool blancoSiApagada = true;
     };
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -62,6 +63,13 @@ void ajustarAncho(QLabel *rotulo, int ancho)
     rotulo->setWordWrap(true);
     rotulo->setFixedWidth(ancho);
     rotulo->setMinimumHeight(rotulo->heightForWidth(ancho));
+}
+
+// The caption last placed on a line (before the line's closing stretch), if that is what it holds.
+QLabel *ultimoRotulo(QBoxLayout *linea)
+{
+    QLayoutItem *ultimo = linea->count() >= 2 ? linea->itemAt(linea->count() - 2) : nullptr;
+    return ultimo ? qobject_cast<QLabel *>(ultimo->widget()) : nullptr;
 }
 
 } // namespace
@@ -216,9 +224,13 @@ void HojaImpresa::colocar(const Catalogo::Elemento &elemento, QWidget *control)
         linea->insertWidget(linea->count() - 1, control);
         break;
     case Tipo::Rotulo:
-        // A caption over a table spans the page; a continuation beside it keeps its own width.
+        // A caption over a table spans the page; a continuation beside it keeps its own width and
+        // follows the caption's last word, so that the two read as one heading.
         if (auto *rotulo = static_cast<QLabel *>(control); rotulo->wordWrap() && !seguido)
             ajustarAncho(rotulo, kAnchoContenido - 16);
+        else if (QLabel *anterior = seguido ? ultimoRotulo(linea) : nullptr)
+            ajustarAncho(anterior, std::min(anterior->fontMetrics().horizontalAdvance(anterior->text()) + 2,
+                                            kAnchoContenido - 16 - control->sizeHint().width() - linea->spacing()));
         agregar(control);
         break;
     case Tipo::Grid:

@@ -33,7 +33,8 @@ public:
     QString control(int fila) const;
 
     int LineasFila(int fila) const;
-    // Every row's height from its wrapped lines, and its colour (cream on even rows, white on odd).
+    // Every row's height from its wrapped lines (at least what its text needs in the list's font),
+    // and its colour (cream on even rows, white on odd).
     void AjustarFilas();
     void AjustarFila(int fila);
     // The application name of a row text: what follows the first "-Sol·licitud: ".
@@ -58,6 +59,8 @@ protected:
 
 private:
     void gridDblClick();
+    // The height the row's text needs, wrapped at the column's width in the list's font.
+    int AltoTexto(int fila) const;
 
     QTableWidget *m_grid;
     TGraphicHintWindow *m_hint;

@@ -124,6 +124,37 @@ TEST_F(SolicitudTest, NewApplicationSavesTheWholeCatalogue)
                                    "mem2_5", "mem2_6"}));
 }
 
+TEST_F(SolicitudTest, HeadingsAndLabelsReadAsOneLine)
+{
+    crearSolicitud();
+    TFMRQTCoop *formulario = abrir();
+    formulario->resize(1200, 900);
+    QWidget *pagina = formulario->findChild<QWidget *>(QStringLiteral("pagina6"));
+    ASSERT_NE(pagina, nullptr);
+    formulario->Paginas()->setTabVisible(formulario->Paginas()->indexOf(pagina), true);
+    formulario->Paginas()->setCurrentWidget(pagina);
+    QCoreApplication::processEvents();
+    const auto rotulo = [&](const QString &texto) -> QLabel * {
+        for (QLabel *etiqueta : formulario->findChildren<QLabel *>()) {
+            if (etiqueta->text() == texto)
+                return etiqueta;
+        }
+        return nullptr;
+    };
+
+    // The minimis heading: its italic word follows the caption's last word on the same line.
+    QLabel *titulo = rotulo(QStringLiteral("Full adjunt de la declaració de les ajudes rebudes / sol·licitades en concepte de m"));
+    QLabel *cursiva = rotulo(QStringLiteral("minimis"));
+    ASSERT_TRUE(titulo && cursiva);
+    const QRect deTitulo = titulo->geometry();
+    EXPECT_LE(cursiva->geometry().left() - deTitulo.right(), 12);
+    EXPECT_GE(titulo->width(), titulo->fontMetrics().horizontalAdvance(titulo->text()));
+    EXPECT_LT(std::abs(cursiva->geometry().center().y() - deTitulo.center().y()), titulo->fontMetrics().height());
+
+    // The project's duration is counted in years.
+    EXPECT_NE(rotulo(QStringLiteral("Durada (anys)")), nullptr);
+}
+
 TEST_F(SolicitudTest, FilledApplicationReopensWithTheSameValues)
 {
     crearSolicitud();

@@ -371,7 +371,7 @@ TEST_F(Impresion, DocumentsConvertToReadablePdfs)
         const QString contingut = QString::fromUtf8(text.readAllStandardOutput());
         for (const QString &esperat : {QStringLiteral("Sol·licitud d'ajut"), QStringLiteral("Ferros & Acers de l'Ebre"),
                                        QStringLiteral("Línia dos del resum"), QStringLiteral("Torn CNC"), QStringLiteral("48.500,00"),
-                                       QStringLiteral("Declaració d'ajuts de minimis")})
+                                       QStringLiteral("Declaració d'ajuts de minimis"), QStringLiteral("Durada (anys)")})
             EXPECT_TRUE(contingut.contains(esperat)) << esperat.toStdString();
         EXPECT_FALSE(contingut.contains(QRegularExpression(QStringLiteral("#\\w+#"))));
         EXPECT_EQ(contingut.contains(QStringLiteral("Codi de la sol·licitud: TAVEX 4711")), !borrador);

@@ -52,16 +52,32 @@ TEST_F(TFErroresTest, FirstEntryGoesIntoRowZeroTheNextAppendsWithAlternateColour
 
 TEST_F(TFErroresTest, RowHeightFollowsTheWrappedLines)
 {
+    // 15 pixels a line at least; a font taller than that gets the height its lines need.
     errores.AgregarError(QStringLiteral("A"), QStringLiteral("curt"), QStringLiteral("c"));
-    EXPECT_EQ(errores.grid()->rowHeight(0), 15);
+    EXPECT_GE(errores.grid()->rowHeight(0), 15);
     errores.AgregarError(QStringLiteral("A"), QString(QStringLiteral("paraula ")).repeated(20), QStringLiteral("c"));
     const int lines = errores.LineasFila(1);
     EXPECT_GT(lines, 1);
-    EXPECT_EQ(errores.grid()->rowHeight(1), lines * 15);
+    const int alto = errores.grid()->rowHeight(1);
+    EXPECT_GE(alto, lines * 15);
+    EXPECT_GT(alto, errores.grid()->rowHeight(0));
     // Wider window, fewer lines.
     errores.resize(1400, 228);
     EXPECT_LT(errores.LineasFila(1), lines);
-    EXPECT_EQ(errores.grid()->rowHeight(1), errores.LineasFila(1) * 15);
+    EXPECT_LT(errores.grid()->rowHeight(1), alto);
+    EXPECT_GE(errores.grid()->rowHeight(1), errores.LineasFila(1) * 15);
+}
+
+TEST_F(TFErroresTest, ARowOfWideLettersIsTallEnoughForItsWrappedText)
+{
+    // Wider letters than the count of characters allows for: the text wraps to more lines.
+    errores.AgregarError(QStringLiteral("A"), QString(QStringLiteral("WMWMWM ")).repeated(30), QStringLiteral("c"));
+    errores.AgregarError(QStringLiteral("A"), QStringLiteral("curt"), QStringLiteral("c"));
+    QTableWidget *grid = errores.grid();
+    const QRect necesario = QFontMetrics(grid->font()).boundingRect(QRect(0, 0, grid->columnWidth(0), 10000), Qt::TextWordWrap,
+                                                                     errores.texto(0));
+    EXPECT_GE(grid->rowHeight(0), necesario.height());
+    EXPECT_GT(grid->rowHeight(0), errores.LineasFila(0) * 15);
 }
 
 TEST_F(TFErroresTest, DoubleClickGoesToTheControlOfTheRowsApplication)
