@@ -35,8 +35,11 @@ void Guardar(const Uxmlini::TXMLIniType &ini)
 void Modificar(const std::function<void(const Uxmlini::TXMLIniType &)> &cambio)
 {
     const Uxmlini::TXMLIniType ini = Leer();
+    const QByteArray antes = Xml::serialize(ini.document());
     cambio(ini);
-    Guardar(ini);
+    // The file is replaced only when its content changes (each write enciphers it anew).
+    if (Xml::serialize(ini.document()) != antes)
+        Guardar(ini);
 }
 
 } // namespace Configuracion

@@ -26,8 +26,8 @@ Uxmlini::TXMLIniType Leer();
 // Writes the whole document into "conf.bd".
 void Guardar(const Uxmlini::TXMLIniType &ini);
 
-// Reads the configuration, lets `cambio` set its leaves and writes it back. Nothing is written
-// when the reading or the change fails.
+// Reads the configuration, lets `cambio` set its leaves and writes it back when that changed it.
+// Nothing is written when the reading or the change fails, or when the content stays the same.
 void Modificar(const std::function<void(const Uxmlini::TXMLIniType &)> &cambio);
 
 } // namespace Configuracion

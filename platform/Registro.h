@@ -32,6 +32,10 @@ public:
     // found. Fixed answers have nothing to look at again.
     virtual void Releer() const {}
 
+    // Starts looking at the machine in the background, so that the first question finds the
+    // answers ready instead of waiting for them; a registry that needs no looking does nothing.
+    virtual void adelantar() const {}
+
     // The registry in use: the machine's unless a test installed its own (not owned).
     static const Registro &actual();
     static void instalar(const Registro *registro);

@@ -33,13 +33,19 @@ RegistroLinux::RegistroLinux(Fuentes fuentes)
 {
 }
 
+void RegistroLinux::adelantar() const
+{
+    if (!m_java && !m_enCurso.valid())
+        m_enCurso = std::async(std::launch::async, [javas = m_fuentes.javas] { return JavaInstalado::buscar(javas); });
+}
+
 const ArbolRegistro &RegistroLinux::arbol() const
 {
     if (m_arbol)
         return *m_arbol;
     m_arbol = std::make_unique<ArbolRegistro>();
     if (!m_java)
-        m_java = JavaInstalado::buscar(m_fuentes.javas);
+        m_java = m_enCurso.valid() ? m_enCurso.get() : JavaInstalado::buscar(m_fuentes.javas);
     if (const auto &java = *m_java) {
         ponerJava(*m_arbol, QStringLiteral("Java Runtime Environment"), *java);
         if (java->kitDesarrollo)

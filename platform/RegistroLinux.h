@@ -4,6 +4,9 @@
 #include "platform/JavaInstalado.h"
 #include "platform/VisorPdf.h"
 
+#include <future>
+#include <memory>
+
 // The registry keys the programs read, answered from what this machine has installed:
 // - the default Java runtime as "\SOFTWARE\JavaSoft\Java Runtime Environment" ("CurrentVersion"
 //   and a sub-key per version with "JavaHome"), and also as "Java Development Kit" when the
@@ -13,7 +16,8 @@
 //   so that PDF files are handed to the desktop to open. Its version is not known here: "0.0"
 //   stands below every real version.
 // The machine is looked at on the first question and again after Releer; the runtime, slow to ask,
-// is asked once.
+// is asked once: on the first question, or in the background from adelantar() on (the first
+// question then waits for that answer).
 class RegistroLinux final : public Registro
 {
 public:
@@ -32,6 +36,7 @@ public:
     bool LeerValorRegistro(ClaveRaiz raiz, const QString &clave, const QString &nombre,
                            QVariant &valor) const override;
     void Releer() const override;
+    void adelantar() const override;
 
 private:
     const ArbolRegistro &arbol() const;
@@ -39,4 +44,5 @@ private:
     Fuentes m_fuentes;
     mutable std::optional<std::optional<JavaInstalado>> m_java;
     mutable std::unique_ptr<ArbolRegistro> m_arbol;
+    mutable std::future<std::optional<JavaInstalado>> m_enCurso;
 };

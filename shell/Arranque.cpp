@@ -5,6 +5,7 @@
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
 #include "framework/TGraphicHintWindow.h"
+#include "platform/Registro.h"
 #include "shell/ListadosInicio.h"
 #include "shell/TFJava.h"
 #include "shell/TFPrincipal.h"
@@ -12,6 +13,7 @@
 
 std::unique_ptr<TFPrincipal> Arrancar()
 {
+    Registro::actual().adelantar();
     // Before any window or message: Qt's own buttons and dialogs speak Catalan too.
     static QTranslator *const traducciones = CargarTraduccionesQt();
     Q_UNUSED(traducciones);
@@ -24,8 +26,12 @@ std::unique_ptr<TFPrincipal> Arrancar()
     }
     static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);
     Q_UNUSED(hintsInstalled);
-    auto window = std::make_unique<TFPrincipal>();
+    return std::make_unique<TFPrincipal>();
+}
+
+void AlMostrarse(TFPrincipal *window)
+{
     // A configuration that cannot be read or written is reported; the program runs on without it.
-    runGuarded(window.get(), [&window] { TFJava::RegistrarAlArrancar(window.get()); });
-    return window;
+    runGuarded(window, [window] { TFJava::RegistrarAlArrancar(window); });
+    runGuarded(window, [window] { window->PanelExecute(); });
 }

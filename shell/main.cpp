@@ -1,5 +1,4 @@
 #include "core/Permisos.h"
-#include "framework/Guarded.h"
 #include "shell/Arranque.h"
 #include "shell/PiezasPrograma.h"
 #include "shell/TFPrincipal.h"
@@ -21,7 +20,6 @@ int main(int argc, char *argv[])
         return 1;
     InstalarVentanasEnvio(*window);
     window->showMaximized();
-    // The control panel greets the user as soon as the main window is up.
-    QTimer::singleShot(0, window.get(), [&window] { runGuarded(window.get(), [&window] { window->PanelExecute(); }); });
+    QTimer::singleShot(0, window.get(), [&window] { AlMostrarse(window.get()); });
     return QApplication::exec();
 }

@@ -81,6 +81,23 @@ TEST(Configuracion, ReadingWritesNothingEvenWhenLeavesAreMissing)
     EXPECT_EQ(leerBytes(Configuracion::Ruta()), antes);
 }
 
+// Every write enciphers the file anew (new salt): a change that leaves the content as it was does
+// not touch the file, so that a start-up that finds the same Java runtime writes nothing.
+TEST(Configuracion, ChangeToTheSameContentWritesNothing)
+{
+    TempProgramFolder carpeta;
+    TCrypto().EncriptarStreamAFichero(kConfiguracion, Configuracion::Ruta());
+    Configuracion::Modificar([](const TXMLIniType &ini) { ini.Get_java().Set_valor(QStringLiteral("/usr/bin/java")); });
+    const QByteArray escrita = leerBytes(Configuracion::Ruta());
+
+    Configuracion::Modificar([](const TXMLIniType &ini) { ini.Get_java().Set_valor(QStringLiteral("/usr/bin/java")); });
+    EXPECT_EQ(leerBytes(Configuracion::Ruta()), escrita);
+
+    Configuracion::Modificar([](const TXMLIniType &ini) { ini.Get_java().Set_valor(QStringLiteral("/opt/java/bin/java")); });
+    EXPECT_NE(leerBytes(Configuracion::Ruta()), escrita);
+    EXPECT_EQ(Configuracion::Leer().Get_java().Get_valor(), QStringLiteral("/opt/java/bin/java"));
+}
+
 struct Danada {
     const char *caso;
     bool existe;

@@ -124,25 +124,31 @@ TEST(RegistroLinux, AnswersTheRuntimeAndViewerKeysFromTheMachine)
     maquina.escribir(QStringLiteral("bin/visor"), "#!/bin/sh\n", true);
     maquina.escribir(QStringLiteral("share/applications/visor.desktop"),
                      QStringLiteral("[Desktop Entry]\nExec=%1 %U\nMimeType=application/pdf;\n").arg(maquina.ruta(QStringLiteral("bin/visor"))).toUtf8());
-    const RegistroLinux registro({{maquina.ruta(QStringLiteral("no-java")), java}, maquina.carpetas()});
+    // Looked at on the first question, or in the background before it: the same answers.
+    for (const bool adelantado : {false, true}) {
+        SCOPED_TRACE(adelantado ? "in the background" : "on the first question");
+        const RegistroLinux registro({{maquina.ruta(QStringLiteral("no-java")), java}, maquina.carpetas()});
+        if (adelantado)
+            registro.adelantar();
 
-    EXPECT_TRUE(registro.ExisteClave(HKLM, QStringLiteral("\\SOFTWARE\\JavaSoft")));
-    for (const QString &producto : {QStringLiteral("Java Runtime Environment"), QStringLiteral("Java Development Kit")}) {
-        const QString clave = QStringLiteral("\\SOFTWARE\\JavaSoft\\") + producto;
-        QVariant version;
-        EXPECT_TRUE(registro.LeerValorRegistro(HKLM, clave, QStringLiteral("CurrentVersion"), version));
-        EXPECT_EQ(version, QStringLiteral("17"));
-        EXPECT_EQ(registro.SubclavesRegistro(HKLM, clave), (QStringList{QStringLiteral("17"), QStringLiteral("17.0.15")}));
-        QVariant home;
-        EXPECT_TRUE(registro.LeerValorRegistro(HKLM, clave + QStringLiteral("\\17.0.15\\"), QStringLiteral("JavaHome"), home));
-        EXPECT_EQ(home, maquina.ruta(QStringLiteral("jvm/java-17")));
+        EXPECT_TRUE(registro.ExisteClave(HKLM, QStringLiteral("\\SOFTWARE\\JavaSoft")));
+        for (const QString &producto : {QStringLiteral("Java Runtime Environment"), QStringLiteral("Java Development Kit")}) {
+            const QString clave = QStringLiteral("\\SOFTWARE\\JavaSoft\\") + producto;
+            QVariant version;
+            EXPECT_TRUE(registro.LeerValorRegistro(HKLM, clave, QStringLiteral("CurrentVersion"), version));
+            EXPECT_EQ(version, QStringLiteral("17"));
+            EXPECT_EQ(registro.SubclavesRegistro(HKLM, clave), (QStringList{QStringLiteral("17"), QStringLiteral("17.0.15")}));
+            QVariant home;
+            EXPECT_TRUE(registro.LeerValorRegistro(HKLM, clave + QStringLiteral("\\17.0.15\\"), QStringLiteral("JavaHome"), home));
+            EXPECT_EQ(home, maquina.ruta(QStringLiteral("jvm/java-17")));
+        }
+
+        EXPECT_FALSE(registro.ExisteClave(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat Reader")));
+        EXPECT_EQ(registro.SubclavesRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat")), QStringList{QStringLiteral("0.0")});
+        QVariant carpeta;
+        EXPECT_TRUE(registro.LeerValorRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\0.0\\InstallPath\\"), QString(), carpeta));
+        EXPECT_EQ(carpeta, maquina.ruta(QStringLiteral("bin")));
     }
-
-    EXPECT_FALSE(registro.ExisteClave(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat Reader")));
-    EXPECT_EQ(registro.SubclavesRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat")), QStringList{QStringLiteral("0.0")});
-    QVariant carpeta;
-    EXPECT_TRUE(registro.LeerValorRegistro(HKLM, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\0.0\\InstallPath\\"), QString(), carpeta));
-    EXPECT_EQ(carpeta, maquina.ruta(QStringLiteral("bin")));
 }
 
 TEST(RegistroLinux, AViewerInstalledWhileTheProgramRunsIsFoundWhenTheMachineIsReadAgain)

@@ -5,9 +5,11 @@
 #include "core/ProgramFolder.h"
 #include "core/TCrypto.h"
 #include "fakes/FakeRegistro.h"
+#include "platform/ArbolRegistro.h"
 #include "fakes/ScriptedPrompt.h"
 #include "shell/Arranque.h"
 #include "shell/ListadosInicio.h"
+#include "shell/TFJava.h"
 #include "shell/TFPrincipal.h"
 #include "TempProgramFolder.h"
 
@@ -162,6 +164,7 @@ TEST(Arrancar, CreatesTheMainWindowOnceTheListsAreRead)
 TEST(Arrancar, DamagedConfigurationIsReportedAndTheProgramRunsOn)
 {
     FakeRegistro registro;
+    registro.RegistrarJava(QStringLiteral("/usr/bin/java"));
     ScriptedPrompt prompt;
     ListFolder folder;
     folder.writeAll();
@@ -170,9 +173,70 @@ TEST(Arrancar, DamagedConfigurationIsReportedAndTheProgramRunsOn)
     configuracion.write("not enciphered");
     configuracion.close();
 
-    EXPECT_TRUE(Arrancar());
+    const std::unique_ptr<TFPrincipal> window = Arrancar();
+    ASSERT_TRUE(window);
+    prompt.dialogs.push_back([](QDialog *) { return 0; }); // the control panel
+    AlMostrarse(window.get());
     ASSERT_EQ(prompt.messages.size(), 1);
     EXPECT_TRUE(prompt.messages.first().startsWith(QStringLiteral("ERROR al leer el fichero de configuración:")));
+    EXPECT_TRUE(prompt.dialogs.empty());
+}
+
+// The registry's answers, counting the questions; looking at the machine is what takes time.
+class RegistroContado final : public Registro
+{
+public:
+    RegistroContado() { Registro::instalar(this); }
+    ~RegistroContado() override { Registro::instalar(nullptr); }
+
+    bool ExisteClave(ClaveRaiz raiz, const QString &clave) const override
+    {
+        ++preguntas;
+        return m_arbol.ExisteClave(raiz, clave);
+    }
+    std::optional<QStringList> SubclavesRegistro(ClaveRaiz raiz, const QString &clave) const override
+    {
+        ++preguntas;
+        return m_arbol.SubclavesRegistro(raiz, clave);
+    }
+    bool LeerValorRegistro(ClaveRaiz raiz, const QString &clave, const QString &nombre, QVariant &valor) const override
+    {
+        ++preguntas;
+        return m_arbol.LeerValorRegistro(raiz, clave, nombre, valor);
+    }
+    void adelantar() const override { ++adelantos; }
+
+    mutable int preguntas = 0;
+    mutable int adelantos = 0;
+
+private:
+    ArbolRegistro m_arbol;
+};
+
+// Nothing waits for the Java runtime before the main window: the machine is looked at in the
+// background meanwhile, and what it found is told once the window shows, before the control panel.
+TEST(Arrancar, TheJavaRuntimeIsLookedForWhileTheWindowComesUp)
+{
+    ScriptedPrompt prompt;
+    ListFolder folder;
+    folder.writeAll();
+    RegistroContado registro;
+
+    const std::unique_ptr<TFPrincipal> window = Arrancar();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(registro.adelantos, 1);
+    EXPECT_EQ(registro.preguntas, 0);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+
+    QStringList vistosAntesDelPanel;
+    prompt.dialogs.push_back([&](QDialog *) {
+        vistosAntesDelPanel = prompt.messages;
+        return 0;
+    });
+    AlMostrarse(window.get());
+    EXPECT_GT(registro.preguntas, 0);
+    EXPECT_EQ(vistosAntesDelPanel, QStringList{TFJava::kSinJava});
+    EXPECT_TRUE(prompt.dialogs.empty());
 }
 
 // Without a readable passphrase setting nothing can be deciphered: the program says why and ends
