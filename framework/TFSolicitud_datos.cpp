@@ -89,15 +89,16 @@ void cargarTabla(TablaGrid &grid, TXMLFilasType filas)
 {
     // The stored rows stand for grid rows 1 to RowCount, the last one past the grid's end; a
     // table stored with fewer rows than the layout needs is read as the empty table.
-    grid.SetRowCount(filas.Count());
+    const QList<TXMLFilaType> guardadas = filas.all();
+    grid.SetRowCount(int(guardadas.size()));
     for (int r = 1; r < grid.RowCount(); ++r) {
         grid.VaciarFila(r);
-        if (r >= filas.Count())
+        if (r >= guardadas.size())
             continue;
-        const TXMLFilaType fila = filas.Get_fila(r - 1);
-        const int columnas = std::min(fila.Count(), grid.ColCount() + 1);
-        for (int c = 0; c < columnas; ++c)
-            grid.SetCell(c, r, fila.Get_columna(c));
+        const QStringList columnas = guardadas.at(r - 1).texts();
+        const int cuantas = std::min(int(columnas.size()), grid.ColCount() + 1);
+        for (int c = 0; c < cuantas; ++c)
+            grid.SetCell(c, r, columnas.at(c));
     }
 }
 
@@ -178,8 +179,7 @@ void TFSolicitud::CargarCampos(TXMLCamposType campos)
         if (esCampo(componente) && !porNombre.contains(componente->objectName()))
             porNombre.insert(componente->objectName(), componente);
     }
-    for (int i = 0; i < campos.Count(); ++i) {
-        const TXMLCampoType campo = campos.Get_campo(i);
+    for (const TXMLCampoType &campo : campos.all()) {
         // A stored field that the form no longer has is passed over.
         if (QWidget *componente = porNombre.value(campo.Get_nombre()))
             cargarCampo(componente, campo.Get_valor());
@@ -193,8 +193,7 @@ void TFSolicitud::CargarTablas(TXMLTablasType tablas)
         if (auto *grid = qobject_cast<TablaGrid *>(componente); grid && !porNombre.contains(grid->objectName()))
             porNombre.insert(grid->objectName(), grid);
     }
-    for (int i = 0; i < tablas.Count(); ++i) {
-        const TXMLTablaType tabla = tablas.Get_tabla(i);
+    for (const TXMLTablaType &tabla : tablas.all()) {
         if (TablaGrid *grid = porNombre.value(tabla.Get_id()))
             cargarTabla(*grid, tabla.Get_filas());
     }
@@ -209,9 +208,9 @@ void TFSolicitud::GuardarTablas(TXMLTablasType tablas)
         // The stored table of that name (the last one when there are several), or a new one;
         // tables of grids the form no longer has stay in the file as they are.
         TXMLTablaType tabla;
-        for (int i = 0; i < tablas.Count(); ++i) {
-            if (tablas.Get_tabla(i).Get_id() == grid->objectName())
-                tabla = tablas.Get_tabla(i);
+        for (const TXMLTablaType &guardada : tablas.all()) {
+            if (guardada.Get_id() == grid->objectName())
+                tabla = guardada;
         }
         if (tabla.isNull())
             tabla = tablas.Add();

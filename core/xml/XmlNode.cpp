@@ -166,6 +166,14 @@ QDomElement TextList::Insert(int index, const QString &text) const
     return item;
 }
 
+QStringList TextList::texts() const
+{
+    QStringList result;
+    for (const QDomElement &item : items())
+        result.append(textOf(item));
+    return result;
+}
+
 QString TextList::itemText(int index) const
 {
     return textOf(Nodes(index));

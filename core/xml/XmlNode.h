@@ -4,6 +4,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Typed views over the elements of an XML document. Every document model is a set of small classes
 // derived from these three: a node with named children, a list of typed items and a list of text
@@ -48,6 +49,9 @@ private:
 class ListBase : public Node
 {
 public:
+    // Count() and Nodes() each walk the list: a loop over a whole list takes its items in one pass
+    // from items() (or the typed all() and texts()), so that it stays linear in its length.
+    QList<QDomElement> items() const;
     int Count() const;
     // The item at a 0-based index, untyped; an error when there is none.
     QDomElement Nodes(int index) const;
@@ -64,8 +68,6 @@ protected:
     QDomElement insertItem(int index) const;
 
 private:
-    QList<QDomElement> items() const;
-
     QString m_itemTag;
 };
 
@@ -76,6 +78,14 @@ public:
     // Appends an empty item and returns it.
     Item Add() const { return Item(appendItem()); }
     Item Insert(int index) const { return Item(insertItem(index)); }
+    // Every item in order.
+    QList<Item> all() const
+    {
+        QList<Item> typed;
+        for (const QDomElement &item : items())
+            typed.append(Item(item));
+        return typed;
+    }
 
 protected:
     using ListBase::ListBase;
@@ -87,6 +97,8 @@ class TextList : public ListBase
 public:
     QDomElement Add(const QString &text) const;
     QDomElement Insert(int index, const QString &text) const;
+    // The text of every item in order.
+    QStringList texts() const;
 
 protected:
     using ListBase::ListBase;
