@@ -22,10 +22,4 @@ QString DirectorioWindows()
     return {};
 }
 
-QString DirectorioFuentes()
-{
-    // The system-wide fonts, where the distribution's font packages install them.
-    return QStringLiteral("/usr/share/fonts/");
-}
-
 } // namespace Sistema

@@ -12,7 +12,4 @@ QByteArray LeerFichero(const QString &ruta);
 // There is no Windows folder on this system: always the empty text.
 QString DirectorioWindows();
 
-// The machine's fonts folder, ending in "/".
-QString DirectorioFuentes();
-
 } // namespace Sistema

@@ -107,6 +107,7 @@ bool ComprobarConHerramienta(const QString &java, const QString &carpetaJava, co
 
     Procesos::EjecutarYEsperar(java,
                                ComandoJava::argumentos(carpetaJava, ComandoJava::opcionMemoria(ComandoJava::MemoriaFisicaKB()),
+                                                       {QStringLiteral("Quindal2.jar"), QStringLiteral("Lorvan.jar"), ComandoJava::kJarItext},
                                                        {QStringLiteral("."), QStringLiteral("itextpdf-5.1.3.jar"),
                                                         QStringLiteral("itext-xtra-5.1.3.jar"), QStringLiteral("Quindal2.jar")},
                                                        QStringLiteral("com/norvet/quindal/Main"), {informe, ruta, copia}),

@@ -1,6 +1,7 @@
 #include "output/ComandoJava.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sys/sysinfo.h>
 
@@ -32,12 +33,19 @@ QString opcionMemoria(std::optional<float> memoriaKB)
     return QStringLiteral("-Xmx%1M").arg(kMaxHeapMB);
 }
 
-QStringList argumentos(const QString &carpetaConversor, const QString &opcionMemoria, const QStringList &classPath,
-                       const QString &clasePrincipal, const QStringList &parametros)
+QStringList argumentos(const QString &carpetaConversor, const QString &opcionMemoria, const QStringList &jars,
+                       const QStringList &classPath, const QString &clasePrincipal, const QStringList &parametros)
 {
-    QString folder = QDir::cleanPath(carpetaConversor);
-    const QString jars = folder + QStringLiteral("/*");
-    return QStringList{opcionMemoria, QStringLiteral("-cp"), (QStringList{jars} + classPath).join(u':'), clasePrincipal}
+    const QDir folder(QDir::cleanPath(carpetaConversor));
+    QStringList entries;
+    for (const QString &jar : jars)
+        entries << folder.filePath(jar);
+    QStringList arguments{QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC")};
+    const QString archive = folder.filePath(clasePrincipal.section(u'/', -1) + QStringLiteral(".jsa"));
+    // One the runtime cannot use (a program folder moved since the build) is passed over silently.
+    if (QFileInfo::exists(archive))
+        arguments << QStringLiteral("-XX:SharedArchiveFile=") + archive << QStringLiteral("-Xlog:cds*=off");
+    return arguments + QStringList{opcionMemoria, QStringLiteral("-cp"), (entries + classPath).join(u':'), clasePrincipal}
            + parametros;
 }
 

@@ -23,6 +23,9 @@ namespace {
 const QString kTemporals = QStringLiteral("temporals/");
 const QString kPlaceholder = QStringLiteral("#codigoVORIK#");
 const QStringList kHeaderFiles = {QStringLiteral("ini"), QStringLiteral("par"), QStringLiteral("imp")};
+const QStringList kJarsConversor = {QStringLiteral("Vitrex.jar"), QStringLiteral("Lorvan.jar"), ComandoJava::kJarRenderer,
+                                    ComandoJava::kJarItext};
+const QStringList kJarsPaginacion = {QStringLiteral("Pelmar.jar"), QStringLiteral("Lorvan.jar"), ComandoJava::kJarItext};
 const QStringList kClassPathPaginacion = {QStringLiteral("."), QStringLiteral("Pelmar.jar"), QStringLiteral("Lorvan.jar"),
                                           QStringLiteral("iText-2.0.8.jar"), QStringLiteral("ss_css2.jar")};
 
@@ -94,6 +97,11 @@ QString carpetaConBarra(const QString &carpeta)
     return carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
 }
 
+QString carpetaFuentes(const QString &carpetaConversor)
+{
+    return carpetaConBarra(carpetaConversor) + QStringLiteral("fonts/");
+}
+
 QString base(const QString &salida)
 {
     const QString name = QFileInfo(salida).fileName();
@@ -109,7 +117,7 @@ QString numeroPagina(int indice)
 QStringList comandoConversor(const Parametros &p)
 {
     return ComandoJava::argumentos(
-        p.carpetaConversor, p.memoria,
+        p.carpetaConversor, p.memoria, kJarsConversor,
         {QStringLiteral("."), QStringLiteral("Vitrex.jar"), QStringLiteral("Lorvan.jar"), QStringLiteral("iText-2.0.8.jar"),
          QStringLiteral("ss_css2.jar"), QStringLiteral("jdom.jar"), QStringLiteral("xercesImpl.jar"), QStringLiteral("xml-apis.jar"),
          QStringLiteral("saxpath.jar"), QStringLiteral("jaxen-core.jar"), QStringLiteral("jaxen-jdom.jar")},
@@ -119,7 +127,7 @@ QStringList comandoConversor(const Parametros &p)
 QStringList comandoUnion(const Parametros &p)
 {
     return ComandoJava::argumentos(
-        p.carpetaConversor, p.memoria, kClassPathPaginacion,
+        p.carpetaConversor, p.memoria, kJarsPaginacion, kClassPathPaginacion,
         QStringLiteral("kestro/conversores/paginacionpdf/Tessel"), {sinBarra(p.carpetaConversor) + QStringLiteral("/temporals"), total(p)});
 }
 
@@ -127,7 +135,7 @@ QStringList comandoPaginacion(const Parametros &p)
 {
     const QString marcaAgua = p.codigo.isEmpty() ? QStringLiteral("xml_borrador.xvd") : QString();
     return ComandoJava::argumentos(
-        p.carpetaConversor, p.memoria, kClassPathPaginacion,
+        p.carpetaConversor, p.memoria, kJarsPaginacion, kClassPathPaginacion,
         QStringLiteral("kestro/conversores/paginacionpdf/Rembor"),
         {marcaAgua, QString(), QString(), QString(), QStringLiteral("ini_t.xvd"), QStringLiteral("par_t.xvd"),
          QStringLiteral("imp_t.xvd"), QStringLiteral("2.5"), QStringLiteral("1"), QStringLiteral("0"), total(p), p.salida, p.fuentes});

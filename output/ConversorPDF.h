@@ -23,7 +23,7 @@ struct Parametros
     QString carpetaConversor; // the converter folder (program folder + "java/")
     QString salida;           // the output PDF
     QString codigo;           // empty for the draft; "TAVEX " + the code for the final application
-    QString fuentes;          // the fonts folder
+    QString fuentes;          // the fonts folder (carpetaFuentes)
     QString memoria;          // heap option of the runtime
 };
 
@@ -31,6 +31,9 @@ void convertir(const TXMLVEXDOC &documento, const Parametros &parametros, const 
 
 // The pieces the conversion derives, public so that they can be checked on their own.
 QString carpetaConBarra(const QString &carpeta);
+// The fonts the page templates use, shipped in the converter folder's "fonts/": the page converter
+// reads those and no other.
+QString carpetaFuentes(const QString &carpetaConversor);
 QString base(const QString &salida);
 QString numeroPagina(int indice);
 QStringList comandoConversor(const Parametros &p);

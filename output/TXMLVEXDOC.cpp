@@ -3,7 +3,6 @@
 #include "core/AppError.h"
 #include "core/FileIO.h"
 #include "core/PayloadEncoding.h"
-#include "core/Sistema.h"
 #include "core/Windows1252.h"
 #include "output/ComandoJava.h"
 #include "output/ConversorPDF.h"
@@ -121,7 +120,7 @@ void TXMLVEXDOC::guardar(const QString &ruta, int codificacion) const
 void TXMLVEXDOC::convertirPDF(const QString &java, const QString &carpetaConversor, const QString &salida,
                               const QString &codigo, const std::function<void(const QString &)> &aviso) const
 {
-    ConversorPDF::Parametros parametros{java, carpetaConversor, salida, codigo, Sistema::DirectorioFuentes(),
+    ConversorPDF::Parametros parametros{java, carpetaConversor, salida, codigo, ConversorPDF::carpetaFuentes(carpetaConversor),
                                         ComandoJava::opcionMemoria(ComandoJava::MemoriaFisicaKB())};
     ConversorPDF::convertir(*this, parametros, aviso);
 }

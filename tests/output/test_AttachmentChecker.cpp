@@ -68,6 +68,7 @@ TEST(AttachmentChecker, JudgesTheCopy)
         checker.setWorkingDirectory(java);
         checker.start(QStringLiteral(TAVEX_JAVA),
                       ComandoJava::argumentos(java, QStringLiteral("-Xmx64M"),
+                                              {QStringLiteral("Quindal2.jar"), QStringLiteral("Lorvan.jar"), ComandoJava::kJarItext},
                                               {QStringLiteral("."), QStringLiteral("itextpdf-5.1.3.jar"),
                                                QStringLiteral("itext-xtra-5.1.3.jar"), QStringLiteral("Quindal2.jar")},
                                               QStringLiteral("com/norvet/quindal/Main"), {report, c.file, c.file}));

@@ -3,16 +3,22 @@
 
 #include "HerramientasJava.h"
 #include "core/AppError.h"
+#include "core/FileIO.h"
 #include "core/PayloadEncoding.h"
+#include "output/ConversorPDF.h"
+#include "submission/ServidorPrueba.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -66,10 +72,12 @@ protected:
             m_document.agregarDocumento(page(title, picture));
     }
 
-    QString convert(const QString &name, const QString &code)
+    QString convert(const QString &name, const QString &code) { return convert(m_document, name, code); }
+
+    QString convert(const TXMLVEXDOC &document, const QString &name, const QString &code)
     {
         const QString output = m_dir.filePath(QStringLiteral("PDF/") + name);
-        m_document.convertirPDF(QStringLiteral(TAVEX_JAVA), m_dir.filePath(QStringLiteral("java")), output, code,
+        document.convertirPDF(QStringLiteral(TAVEX_JAVA), m_dir.filePath(QStringLiteral("java")), output, code,
                                 [this](const QString &notice) { m_notices << notice; });
         return output;
     }
@@ -121,6 +129,97 @@ TEST_F(ConversionJava, DraftAndFinalBecomeValidPdfs)
     EXPECT_FALSE(draftText.contains(QStringLiteral("TAVEX")));
     EXPECT_EQ(finalText.count(QStringLiteral("TAVEX 4711")), 3) << finalText.toStdString();
     EXPECT_FALSE(finalText.contains(QStringLiteral("ESBORRANY")));
+    // The text is set in the fonts shipped beside the converter, regular and bold, embedded.
+    const QString fonts = run(QStringLiteral("pdffonts"), {draft});
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("\\+DejaVuSans\\s")))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("\\+DejaVuSans-Bold\\s")))) << fonts.toStdString();
+}
+
+// The class archives the build made serve the tools as the pipeline starts them from the program
+// folder: the runtime, told to use them or stop, starts.
+TEST(ClassArchives, ServeTheToolsAsThePipelineStartsThem)
+{
+    const ConversorPDF::Parametros p{QStringLiteral(TAVEX_JAVA), QStringLiteral(TAVEX_DIST_DIR "/java"),
+                                     QStringLiteral("/p/PDF/Esborrany_A1.pdf"), QString(),
+                                     ConversorPDF::carpetaFuentes(QStringLiteral(TAVEX_DIST_DIR "/java")), QStringLiteral("-Xmx64M")};
+    for (const QStringList &command : {ConversorPDF::comandoConversor(p), ConversorPDF::comandoUnion(p), ConversorPDF::comandoPaginacion(p)}) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        ASSERT_TRUE(command.join(u' ').contains(QStringLiteral("-XX:SharedArchiveFile=")));
+        // Everything up to the class path, then only a question that runs no tool.
+        const QStringList start = command.mid(0, command.indexOf(QStringLiteral("-cp")) + 2) + QStringList{QStringLiteral("-Xshare:on"), QStringLiteral("-version")};
+        int exitCode = -1;
+        const QString said = run(QStringLiteral(TAVEX_JAVA), start, &exitCode);
+        EXPECT_EQ(exitCode, 0) << said.toStdString();
+    }
+}
+
+// The converter reads only the fonts shipped beside it: they are the families the page templates
+// name, each in the regular and the bold face the pages use, and nothing else.
+TEST(FontsShipped, AreTheFamiliesThePageTemplatesName)
+{
+    QSet<QString> named;
+    const QDir templates(QStringLiteral(TAVEX_SOURCE_DIR "/data/Plantillas"));
+    const QRegularExpression family(QStringLiteral("font-family:\\s*'([^']+)'"));
+    for (const QString &name : templates.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        const QString text = QString::fromLatin1(FileIO::readAll(templates.filePath(name)));
+        for (const QRegularExpressionMatch &match : family.globalMatch(text))
+            named << match.captured(1);
+    }
+    ASSERT_FALSE(named.isEmpty());
+
+    QSet<QString> shipped;
+    QSet<QString> faces;
+    const QDir fonts(QStringLiteral(TAVEX_DIST_DIR "/java/fonts"));
+    for (const QString &name : fonts.entryList(QDir::Files)) {
+        const QRawFont font(fonts.filePath(name), 10);
+        ASSERT_TRUE(font.isValid()) << name.toStdString();
+        shipped << font.familyName();
+        faces << font.familyName() + (font.weight() >= QFont::Bold ? QStringLiteral(" bold") : QStringLiteral(" regular"));
+    }
+    EXPECT_EQ(shipped, named);
+    for (const QString &name : named) {
+        EXPECT_TRUE(faces.contains(name + QStringLiteral(" regular"))) << name.toStdString();
+        EXPECT_TRUE(faces.contains(name + QStringLiteral(" bold"))) << name.toStdString();
+    }
+}
+
+// A page's style sheets and other resources are read only from local files of the program folder;
+// a file elsewhere or an address on the network is not read. The style sheet makes the page A3.
+TEST_F(ConversionJava, ResourcesComeOnlyFromTheProgramFolder)
+{
+    const QByteArray a3 = "@page { size: A3 }";
+    FileIO::writeAtomically(m_dir.filePath(QStringLiteral("estil.css")), a3);
+    QTemporaryDir elsewhere;
+    FileIO::writeAtomically(elsewhere.filePath(QStringLiteral("estil.css")), a3);
+    ServidorPrueba server;
+    server.responder([&a3](const PeticionRecibida &) {
+        RespuestaPrueba answer;
+        answer.cuerpo = a3;
+        answer.cabeceras = {{"Content-Type", "text/css"}};
+        return answer;
+    });
+    const struct {
+        const char *name;
+        QString href;
+        bool read;
+    } cases[] = {
+        {"program_folder", QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("estil.css"))).toString(), true},
+        {"relative_inside", QStringLiteral("../../estil.css"), true},
+        {"file_elsewhere", QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("estil.css"))).toString(), false},
+        {"network", QStringLiteral("http://127.0.0.1:%1/estil.css").arg(server.puerto()), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TXMLVEXDOC document;
+        document.agregarDocumento(QStringLiteral(
+            "<vexpag><html><![CDATA[<html><head><style>@page { size: A4; margin: 2cm }</style>"
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"/></head><body><p>Sol&#183;licitud</p></body></html>]]>"
+            "</html></vexpag>").arg(c.href));
+        const QString pdf = convert(document, QStringLiteral("Esborrany_R.pdf"), QString());
+        EXPECT_EQ(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A3)")), c.read);
+    }
+    EXPECT_EQ(server.conexiones(), 0);
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(u'\n').toStdString();
 }
 
 TEST_F(ConversionJava, APageTheConverterCannotReadFailsWithItsReason)

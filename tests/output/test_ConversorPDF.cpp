@@ -53,36 +53,56 @@ TEST(ComandoJava, HeapOptionFollowsPhysicalMemory)
 ConversorPDF::Parametros parameters(const QString &folder, const QString &code)
 {
     return {QStringLiteral("/usr/bin/java"), folder, QStringLiteral("/p/PDF/") + (code.isEmpty() ? QStringLiteral("Esborrany_A1.pdf") : QStringLiteral("A1.pdf")),
-            code, QStringLiteral("/usr/share/fonts/"), QStringLiteral("-Xmx384M")};
+            code, ConversorPDF::carpetaFuentes(folder), QStringLiteral("-Xmx384M")};
 }
 
+// The pieces of each tool's command line, behind the start-up options of a short-lived tool and the
+// tool's own jars of the converter folder; the fonts are the ones shipped in the converter folder.
 TEST(ConversorPDF, CommandLinesOfTheThreeTools)
 {
     for (const QString &folder : {QStringLiteral("/p/java"), QStringLiteral("/p/java/")}) {
         SCOPED_TRACE(folder.toStdString());
         const ConversorPDF::Parametros draft = parameters(folder, QString());
         EXPECT_EQ(ConversorPDF::comandoConversor(draft),
-                  (QStringList{"-Xmx384M", "-cp",
-                               "/p/java/*:.:Vitrex.jar:Lorvan.jar:iText-2.0.8.jar:ss_css2.jar:jdom.jar:xercesImpl.jar:"
+                  (QStringList{"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-Xmx384M", "-cp",
+                               "/p/java/Vitrex.jar:/p/java/Lorvan.jar:/p/java/core-renderer.jar:/p/java/itext-2.1.7.jar:"
+                               ".:Vitrex.jar:Lorvan.jar:iText-2.0.8.jar:ss_css2.jar:jdom.jar:xercesImpl.jar:"
                                "xml-apis.jar:saxpath.jar:jaxen-core.jar:jaxen-jdom.jar",
-                               "Vitrex", "/p/java/temporals/Esborrany_A1comunicacion.xml", "/usr/share/fonts/"}));
+                               "Vitrex", "/p/java/temporals/Esborrany_A1comunicacion.xml", "/p/java/fonts/"}));
+        const QString paging = QStringLiteral("/p/java/Pelmar.jar:/p/java/Lorvan.jar:/p/java/itext-2.1.7.jar:"
+                                              ".:Pelmar.jar:Lorvan.jar:iText-2.0.8.jar:ss_css2.jar");
         EXPECT_EQ(ConversorPDF::comandoUnion(draft),
-                  (QStringList{"-Xmx384M", "-cp", "/p/java/*:.:Pelmar.jar:Lorvan.jar:iText-2.0.8.jar:ss_css2.jar",
+                  (QStringList{"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-Xmx384M", "-cp", paging,
                                "kestro/conversores/paginacionpdf/Tessel", "/p/java/temporals",
                                "/p/java/temporals/Esborrany_A1tempTotal.pdf"}));
-        const QStringList postDraft = {"-Xmx384M", "-cp", "/p/java/*:.:Pelmar.jar:Lorvan.jar:iText-2.0.8.jar:ss_css2.jar",
+        const QStringList postDraft = {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-Xmx384M", "-cp", paging,
                                        "kestro/conversores/paginacionpdf/Rembor", "xml_borrador.xvd", "", "", "",
                                        "ini_t.xvd", "par_t.xvd", "imp_t.xvd", "2.5", "1", "0",
                                        "/p/java/temporals/Esborrany_A1tempTotal.pdf", "/p/PDF/Esborrany_A1.pdf",
-                                       "/usr/share/fonts/"};
+                                       "/p/java/fonts/"};
         EXPECT_EQ(ConversorPDF::comandoPaginacion(draft), postDraft);
 
         // The final application passes an empty first argument: an argument of its own, not a gap.
         const QStringList postFinal = ConversorPDF::comandoPaginacion(parameters(folder, QStringLiteral("TAVEX 77")));
         ASSERT_EQ(postFinal.size(), postDraft.size());
-        EXPECT_EQ(postFinal[4], QString());
-        EXPECT_EQ(postFinal[15], QStringLiteral("/p/PDF/A1.pdf"));
+        EXPECT_EQ(postFinal[6], QString());
+        EXPECT_EQ(postFinal[17], QStringLiteral("/p/PDF/A1.pdf"));
     }
+}
+
+// A tool whose class archive the build made starts from it; the archive is the converter
+// folder's file named after the tool's main class.
+TEST(ComandoJava, ClassArchiveIsNamedWhenThere)
+{
+    QTemporaryDir dir;
+    FileIO::writeAtomically(dir.filePath(QStringLiteral("Tessel.jsa")), QByteArrayLiteral("archive"));
+    const QStringList withArchive = ComandoJava::argumentos(dir.path(), QStringLiteral("-Xmx64M"), {QStringLiteral("Pelmar.jar")}, {},
+                                                           QStringLiteral("kestro/conversores/paginacionpdf/Tessel"), {});
+    EXPECT_TRUE(withArchive.contains(QStringLiteral("-XX:SharedArchiveFile=") + dir.filePath(QStringLiteral("Tessel.jsa"))));
+    EXPECT_TRUE(withArchive.contains(QStringLiteral("-Xlog:cds*=off")));
+    const QStringList without = ComandoJava::argumentos(dir.path(), QStringLiteral("-Xmx64M"), {QStringLiteral("Pelmar.jar")}, {},
+                                                        QStringLiteral("kestro/conversores/paginacionpdf/Rembor"), {});
+    EXPECT_FALSE(without.join(u' ').contains(QStringLiteral("SharedArchiveFile")));
 }
 
 TEST(ConversorPDF, SubstitutionInFiles)
@@ -142,7 +162,7 @@ protected:
     ConversorPDF::Parametros params(const QString &code, const QString &program = QStringLiteral(TAVEX_FAKE_JAVA)) const
     {
         return {program, java(), output(code.isEmpty() ? QStringLiteral("Esborrany_A1.pdf") : QStringLiteral("A1.pdf")),
-                code, QStringLiteral("/usr/share/fonts/"), QStringLiteral("-Xmx64M")};
+                code, ConversorPDF::carpetaFuentes(java()), QStringLiteral("-Xmx64M")};
     }
 
     QString convert(const QString &code, const QString &program = QStringLiteral(TAVEX_FAKE_JAVA))
@@ -303,6 +323,16 @@ TEST_F(Pipeline, LeftoversOfEarlierRunsAreClearedBeforeThisOne)
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
     // The converter saw only this run's pages.
     EXPECT_EQ(runs().first().value(QStringLiteral("pages")).toArray().size(), 3);
+}
+
+// The page converter reads the fonts shipped beside it, not every font of the machine.
+TEST_F(Pipeline, TheConverterIsGivenTheFontsShippedBesideIt)
+{
+    m_document.convertirPDF(QStringLiteral(TAVEX_FAKE_JAVA), java(), output(QStringLiteral("Esborrany_A1.pdf")), QString(), {});
+    const QList<QJsonObject> list = runs();
+    ASSERT_EQ(list.size(), 3);
+    const QJsonArray converter = list.first().value(QStringLiteral("args")).toArray();
+    EXPECT_EQ(converter.last().toString(), java(QStringLiteral("fonts/")));
 }
 
 TEST_F(Pipeline, MissingRuntimeFailsAndCleansUp)

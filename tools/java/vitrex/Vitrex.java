@@ -2,6 +2,10 @@ import com.lowagie.text.Image;
 import com.lowagie.text.pdf.BaseFont;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
+import java.io.InputStream;
+import java.net.URI;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Base64;
 import java.util.HashMap;
@@ -29,6 +33,9 @@ import org.xhtmlrenderer.resource.ImageResource;
  * pictures the page names in its img elements (`name`, and `content` in base64). The answer goes into
  * `response` of the exchange file: state "0"; state "1" with code "0" and a notice when a picture
  * could not be used; state "2" with code "1" and the reason when a page could not be converted.
+ * The fonts are the TrueType files of the fonts folder (the program ships there the ones its pages
+ * use); any other resource a page names is read only when it is a local file of the program folder
+ * (the folder above the one holding this tool).
  */
 public final class Vitrex {
     private Vitrex() {}
@@ -63,7 +70,7 @@ public final class Vitrex {
                     // A font the PDF library cannot read is simply not offered.
                 }
             }
-            PageResources resources = new PageResources(renderer.getOutputDevice(), notices);
+            PageResources resources = new PageResources(renderer.getOutputDevice(), notices, programFolder());
             resources.setSharedContext(renderer.getSharedContext());
             renderer.getSharedContext().setUserAgentCallback(resources);
             for (File page : pageFiles(document)) {
@@ -132,19 +139,23 @@ public final class Vitrex {
         return pictures;
     }
 
-    /** The TrueType fonts of the folder and its sub-folders, so pages may name them by family. */
+    /** The TrueType fonts of the folder, so pages may name them by family. */
     private static List<String> fontFiles(File folder) {
         List<String> found = new ArrayList<>();
         File[] entries = folder.listFiles();
         if (entries == null)
             return found;
         for (File entry : entries) {
-            if (entry.isDirectory())
-                found.addAll(fontFiles(entry));
-            else if (entry.getName().toLowerCase().endsWith(".ttf"))
+            if (entry.isFile() && entry.getName().toLowerCase().endsWith(".ttf"))
                 found.add(entry.getPath());
         }
         return found;
+    }
+
+    /** The program folder: the parent of the converter folder this tool lies in. */
+    private static Path programFolder() throws Exception {
+        Path tool = Paths.get(Vitrex.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+        return tool.toRealPath().getParent().getParent();
     }
 
     private static void writeResponse(Document document, File exchange, String state, String code, String description)
@@ -157,14 +168,34 @@ public final class Vitrex {
         Xml.write(document, exchange);
     }
 
-    /** Pictures come only from the page's own resources; nothing is fetched from elsewhere. */
+    /** Pictures come only from the page's own resources. */
     private static final class PageResources extends ITextUserAgent {
         private Map<String, String> pictures = new HashMap<>();
         private final Set<String> notices;
 
-        PageResources(ITextOutputDevice device, Set<String> notices) {
+        private final Path programFolder;
+
+        PageResources(ITextOutputDevice device, Set<String> notices, Path programFolder) {
             super(device);
             this.notices = notices;
+            this.programFolder = programFolder;
+        }
+
+        /** Style sheets and other resources: local files of the program folder only, never a URL. */
+        @Override
+        protected InputStream resolveAndOpenStream(String uri) {
+            String resolved = resolveURI(uri);
+            return isProgramFile(resolved) ? super.resolveAndOpenStream(resolved) : null;
+        }
+
+        private boolean isProgramFile(String uri) {
+            try {
+                URI parsed = new URI(uri);
+                return "file".equalsIgnoreCase(parsed.getScheme())
+                    && Paths.get(parsed).toRealPath().startsWith(programFolder);
+            } catch (Exception notLocal) {
+                return false;
+            }
         }
 
         void usePictures(Map<String, String> pagePictures) {
