@@ -6,9 +6,11 @@
 #include "framework/Impresion.h"
 #include "framework/TGraphicHintWindow.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QStyle>
 #include <QHelpEvent>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -199,6 +201,8 @@ void TFErrores::Imprimir1Click()
 {
     try {
         const QString path = EscribirHtml();
+        // The list names the user's applications and their faults: it is not left on disk.
+        const auto borrar = qScopeGuard([&path] { QFile::remove(path); });
         QTextDocument document;
         document.setHtml(QString::fromUtf8(FileIO::readAll(path)));
         Impresion::Imprimir(this, document);

@@ -40,9 +40,9 @@ public:
     // The application name of a row text: what follows the first "-Sol·licitud: ".
     static QString NombreSolicitud(const QString &textoFila);
 
-    // Writes the rows as "errores.html" in the program folder and prints it on the default printer,
-    // or, without one, where the user chooses in the print dialog. Failures are silent: nothing is
-    // printed.
+    // Writes the rows as "errores.html" in the program folder, prints it on the default printer or,
+    // without one, where the user chooses in the print dialog, and removes it. Failures are silent:
+    // nothing is printed.
     void Imprimir1Click();
     // Writes "errores.html" (one column, every text escaped) and returns its path.
     QString EscribirHtml() const;

@@ -160,7 +160,9 @@ TEST_F(ValidacionPrincipal, PrintingTheErrorsValidatesAndWritesTheListForThePrin
     ejecutar("Action1");
     EXPECT_TRUE(prompt.messages.isEmpty());
     EXPECT_TRUE(QFileInfo(impreso).size() > 0);
-    QFile html(carpeta.file(QStringLiteral("errores.html")));
+    // The file written for the printer does not stay behind; it held the validation's list.
+    EXPECT_FALSE(QFile::exists(carpeta.file(QStringLiteral("errores.html"))));
+    QFile html(principal.VentanaErrores()->EscribirHtml());
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString contenido = QString::fromUtf8(html.readAll());
     EXPECT_TRUE(contenido.contains(QStringLiteral("El camp &quot;DNI del sol·licitant&quot; no pot estar buit.")));

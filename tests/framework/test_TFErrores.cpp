@@ -140,8 +140,8 @@ TEST_F(TFErroresTest, PrintingWritesAnEscapedOneColumnList)
     TempProgramFolder folder;
     ImpresoraPrueba impresora(folder.file(QStringLiteral("imprès.pdf")));
     errores.AgregarError(QStringLiteral("<script>alert(1)</script>"), QStringLiteral("Valor \"x\" & <b>y</b>"), QStringLiteral("campSecret"));
-    errores.Imprimir1Click();
-    QFile file(folder.file(QStringLiteral("errores.html")));
+    QFile file(errores.EscribirHtml());
+    EXPECT_EQ(file.fileName(), folder.file(QStringLiteral("errores.html")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")));
@@ -149,6 +149,11 @@ TEST_F(TFErroresTest, PrintingWritesAnEscapedOneColumnList)
     EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
     EXPECT_FALSE(html.contains(QStringLiteral("campSecret")));
     EXPECT_EQ(html.count(QStringLiteral("<td>")), 1);
+    file.close();
+
+    // The file written for printing does not stay behind.
+    errores.Imprimir1Click();
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("errores.html"))));
 }
 
 // The text of a printed PDF file; empty when there is none.
