@@ -12,6 +12,7 @@ endif()
 option(TAVEX_BUILD_TESTS "Build the test executables" ON)
 option(TAVEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TAVEX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(TAVEX_BUILD_BENCH "Build the programs scripts/bench runs (with the tests)" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic)
 add_compile_definitions(QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
