@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +47,33 @@ void comprobarNombre(const QString &nombre)
 std::filesystem::path ruta(const QString &path)
 {
     return std::filesystem::path(path.toStdU16String());
+}
+
+// The path with links resolved, also for a path that does not exist yet (resolved up to its
+// nearest existing folder).
+QString rutaReal(const QString &path)
+{
+    QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    QStringList resto;
+    while (!info.exists() && !info.isRoot()) {
+        resto.prepend(info.fileName());
+        info = QFileInfo(info.absolutePath());
+    }
+    const QString base = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return resto.isEmpty() ? base : QDir::cleanPath(base + u'/' + resto.join(u'/'));
+}
+
+bool dentroDe(const QString &ruta, const QString &carpeta)
+{
+    return ruta == carpeta || ruta.startsWith(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
+}
+
+// A copy QSaveFile makes beside a file of the store while writing it: the file's name, a dot and
+// six letters or digits.
+bool copiaTemporal(const QString &nombreFichero)
+{
+    static const QRegularExpression patron(QStringLiteral("^.+\\.vrk\\.[A-Za-z0-9]{6}$"));
+    return patron.match(nombreFichero).hasMatch();
 }
 
 void copiarArbol(const std::filesystem::path &origen, const std::filesystem::path &destino)
@@ -96,21 +124,40 @@ QString RutaCarpeta(const QString &nombre)
     return rutaEnAlmacen(nombre);
 }
 
+QString NombreEnAlmacen(const QString &nombre)
+{
+    const QStringList presentes = QDir(Carpeta()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QString &presente : presentes) {
+        if (presente.compare(nombre + extension(), Qt::CaseInsensitive) == 0)
+            return presente.chopped(extension().size());
+    }
+    for (const QString &presente : presentes) {
+        if (presente.compare(nombre, Qt::CaseInsensitive) == 0)
+            return presente;
+    }
+    return {};
+}
+
 bool Existe(const QString &nombre)
 {
-    const QStringList presentes = QDir(Carpeta()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    return std::any_of(presentes.begin(), presentes.end(), [&](const QString &presente) {
-        return presente.compare(nombre, Qt::CaseInsensitive) == 0
-            || presente.compare(nombre + extension(), Qt::CaseInsensitive) == 0;
-    });
+    return !NombreEnAlmacen(nombre).isEmpty();
 }
 
 QList<Entrada> Listar()
 {
+    QDir almacen(Carpeta());
+    // Another instance of the program may be saving right now: only copies left for a while go.
+    const QDateTime antiguas = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo &fichero : almacen.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (copiaTemporal(fichero.fileName()) && fichero.lastModified() < antiguas)
+            almacen.remove(fichero.fileName());
+    }
+
     QList<Entrada> entradas;
     // Only the store's own files: a file of that extension inside an attachment folder is not an
-    // application, and every operation works on the store's file of the listed name.
-    const QFileInfoList ficheros = QDir(Carpeta()).entryInfoList({QStringLiteral("*") + extension()}, QDir::Files, QDir::Name);
+    // application, and every operation works on the store's file of the listed name, whose
+    // extension is written in lower case.
+    const QFileInfoList ficheros = almacen.entryInfoList({QStringLiteral("*") + extension()}, QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QFileInfo &fichero : ficheros) {
         const QString nombre = fichero.fileName().chopped(extension().size());
         if (NombreValido(nombre))
@@ -160,6 +207,8 @@ void Crear(const QString &nombre)
 
 QString Duplicar(const QString &nombre)
 {
+    if (QFileInfo(RutaCarpeta(nombre)).isSymLink())
+        throw EAppError(QStringLiteral("La carpeta de la sol·licitud %1 és un enllaç a una altra carpeta: no es duplica.").arg(nombre));
     QString copia = QStringLiteral("Copia de ") + nombre;
     for (int k = 2; Existe(copia); ++k)
         copia = QStringLiteral("Copia (%1) de %2").arg(k).arg(nombre);
@@ -218,14 +267,21 @@ void Importar(const QString &origen, const QString &nombre)
     }
 }
 
+void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, const QString &carpeta)
+{
+    const QString almacen = rutaReal(Carpeta());
+    const QString propia = rutaReal(RutaCarpeta(nombre));
+    for (const QString &destino : {rutaReal(QFileInfo(fichero).absolutePath()), rutaReal(carpeta)}) {
+        if (dentroDe(destino, almacen) || dentroDe(destino, propia))
+            throw EAppError(kExportacionEnAlmacen);
+    }
+}
+
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta)
 {
+    ComprobarDestinoExportacion(nombre, fichero, carpeta);
     FileIO::writeAtomically(fichero, FileIO::readAll(RutaFichero(nombre)));
-    const QString carpetaOrigen = RutaCarpeta(nombre);
-    if (QFileInfo(carpetaOrigen).isDir()) {
-        BorrarCarpeta(carpeta);
-        CopiarCarpeta(carpeta, carpetaOrigen);
-    }
+    CopiarCarpeta(carpeta, RutaCarpeta(nombre));
 }
 
 void BorrarCarpeta(const QString &ruta)

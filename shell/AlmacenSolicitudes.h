@@ -19,6 +19,9 @@ QString Carpeta();
 // N.vrk and the folder N in the store. Throws EAppError for a name that is not valid.
 QString RutaFichero(const QString &nombre);
 QString RutaCarpeta(const QString &nombre);
+// The name as the store spells it of the application (N.vrk) or else the folder whose name is
+// `nombre` compared without regard to case; empty when the store holds neither.
+QString NombreEnAlmacen(const QString &nombre);
 // True when the store holds a file or folder of this name, compared without regard to case so
 // that the store never holds two applications whose names differ only in case.
 bool Existe(const QString &nombre);
@@ -28,7 +31,9 @@ struct Entrada
     QString nombre;
     QDateTime modificada;
 };
-// The applications of the store folder itself, in ascending name order.
+// The applications of the store folder itself (files N.vrk), in ascending name order. Temporary
+// copies that saves into the store left behind when they were killed before their final rename
+// are removed once they are a minute old.
 QList<Entrada> Listar();
 
 // -1: the header lacks the program code or the version date, or the program code is another;
@@ -39,7 +44,8 @@ int ComprobarVersionSolicitud(const QString &nombre);
 // A new application: header only, enciphered, and its folder. Throws EAppError.
 void Crear(const QString &nombre);
 // Copies the application as "Copia de N" (or "Copia (k) de N") with an empty code and state and a
-// fresh hash; returns the copy's name. A failure leaves no partial copy behind. Throws EAppError.
+// fresh hash; returns the copy's name. A failure leaves no partial copy behind. An application
+// whose folder is a link (it leads outside the store) is not copied. Throws EAppError.
 QString Duplicar(const QString &nombre);
 // Moves the file and the folder; a failure puts the file back. Throws EAppError.
 void Renombrar(const QString &antiguo, const QString &nuevo);
@@ -49,9 +55,17 @@ bool Eliminar(const QString &nombre);
 // base name beside it when there is one (symbolic links are not followed). Throws EAppError.
 void Importar(const QString &origen, const QString &nombre);
 
-// Copies the application file's bytes to `fichero` and, when the application has a folder, that
-// folder to `carpeta`, replacing it: the caller asks the user before replacing a folder of theirs.
-// Throws EAppError.
+// What refuses an export whose file or folder would lie inside the store or inside the
+// application's own folder, links resolved: it would overwrite or nest the application's files.
+inline const QString kExportacionEnAlmacen = QStringLiteral(
+    "No es pot exportar a la carpeta de les sol·licituds ni a cap carpeta que hi estigui. Triï una altra carpeta.");
+// Throws EAppError kExportacionEnAlmacen for such an export.
+void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, const QString &carpeta);
+
+// Copies the application file's bytes to `fichero` and, when the application has a folder, the
+// folder's files into `carpeta`, replacing files of the same names and deleting nothing: the
+// caller asks the user before writing into a folder of theirs. Throws EAppError, also for a
+// destination ComprobarDestinoExportacion refuses.
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta);
 
 // Folder operations, silent. A source that does not exist is nothing to do.

@@ -303,6 +303,7 @@ void TUPanel::ImportarExecute()
 bool TUPanel::ImportarFicheros(const QStringList &ficheros)
 {
     bool completa = true;
+    QStringList nombresRechazados;
     try {
         for (const QString &fichero : ficheros) {
             const QFileInfo info(fichero);
@@ -313,7 +314,12 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
             }
             QString nombre = info.completeBaseName();
             bool omitir = !AlmacenSolicitudes::NombreValido(nombre);
+            if (omitir)
+                nombresRechazados << info.fileName();
             while (!omitir && AlmacenSolicitudes::Existe(nombre)) {
+                // The store compares names without regard to case: the application this file
+                // would replace is the one of the store's spelling.
+                nombre = AlmacenSolicitudes::NombreEnAlmacen(nombre);
                 if (m_abiertas.Nombres().contains(nombre)) {
                     // Overwriting an open application would be undone by its form's next save.
                     Prompt::information(this, QStringLiteral("No es pot sobreescriure una sol·licitud mentre estigui oberta."));
@@ -332,6 +338,10 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
         completa = false;
     }
     ListarSolicitudes();
+    if (!nombresRechazados.isEmpty())
+        Prompt::information(this, QStringLiteral("No s'han importat aquests fitxers perquè el seu nom no pot ser el d'una sol·licitud "
+                                                 "(sense punts ni espais al principi o al final, ni cap dels caràcters \" * / : < > ? \\ |):\n")
+                                      + nombresRechazados.join(u'\n'));
     if (!completa)
         Prompt::information(this, QStringLiteral("Ha succeït un error important els documents."));
     return completa;
@@ -357,15 +367,27 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
         return false;
     }
     const QString extension = ProgramConstants::GetExtension().toUpper();
-    // The application's folder replaces a folder of the same name only when the user says so.
+    // The application's files go into a folder of the same name only when the user says so.
     auto carpetaLibre = [this](const QString &destino) {
         return !QFileInfo::exists(destino) || !QFileInfo::exists(AlmacenSolicitudes::RutaCarpeta(Seleccionada()))
             || Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
     };
+    // A destination inside the store would overwrite or nest the application's own files.
+    auto destinoAceptado = [&](const QString &fichero, const QString &destino) {
+        try {
+            AlmacenSolicitudes::ComprobarDestinoExportacion(nombre, fichero, destino);
+            return true;
+        } catch (const EAppError &error) {
+            Prompt::information(this, error.message());
+            return false;
+        }
+    };
     try {
         QString fichero = QDir(carpeta).filePath(nombre + extension);
+        QString destino = QDir(carpeta).filePath(nombre);
+        if (!destinoAceptado(fichero, destino))
+            return false;
         if (!QFileInfo::exists(fichero) || Prompt::question(this, fichero + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"))) {
-            const QString destino = QDir(carpeta).filePath(nombre);
             if (carpetaLibre(destino))
                 AlmacenSolicitudes::Exportar(nombre, fichero, destino);
             return true;
@@ -374,7 +396,9 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
         if (fichero.isEmpty())
             return true;
         const QFileInfo info(fichero);
-        const QString destino = info.dir().filePath(info.completeBaseName());
+        destino = info.dir().filePath(info.completeBaseName());
+        if (!destinoAceptado(destino + extension, destino))
+            return false;
         if (carpetaLibre(destino))
             AlmacenSolicitudes::Exportar(nombre, destino + extension, destino);
         return true;

@@ -6,6 +6,7 @@
 #include "shell/AlmacenSolicitudes.h"
 #include "TempProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -212,6 +213,113 @@ TEST_F(AlmacenTest, ListsOnlyTheStoresOwnFiles)
     for (const auto &entrada : Almacen::Listar())
         noms << entrada.nombre;
     EXPECT_EQ(noms, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// Every operation uses N.vrk: a file of the extension in another case is no application of the
+// store, so no name is ever listed twice.
+TEST_F(AlmacenTest, ListsEachApplicationOnceByItsStoreFile)
+{
+    Almacen::Crear(QStringLiteral("A"));
+    escribir(folder.file(QStringLiteral("Sol·licituds/A.VRK")), "exported beside it");
+    escribir(folder.file(QStringLiteral("Sol·licituds/B.Vrk")), "copied by hand");
+    QStringList noms;
+    for (const auto &entrada : Almacen::Listar())
+        noms << entrada.nombre;
+    EXPECT_EQ(noms, QStringList{QStringLiteral("A")});
+}
+
+// A save killed before its final rename leaves its complete temporary copy beside the file: the
+// listing removes such copies once they are stale, and nothing else.
+TEST_F(AlmacenTest, ListingRemovesStaleTemporaryCopiesOfItsOwnSaves)
+{
+    Almacen::Crear(QStringLiteral("A"));
+    const QDir almacen(Almacen::Carpeta());
+    const auto conFecha = [&](const QString &nombre, qint64 segundos) {
+        escribir(almacen.filePath(nombre), "x");
+        QFile fichero(almacen.filePath(nombre));
+        ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fichero.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+    };
+    conFecha(QStringLiteral("A.vrk.aBcDeF"), -3600);
+    conFecha(QStringLiteral("B.vrk.Xy12Zw"), -3600);
+    // One being written right now by another instance of the program.
+    conFecha(QStringLiteral("A.vrk.GhIjKl"), 3600);
+    // Files that are not such copies.
+    conFecha(QStringLiteral("A.vrk.bak"), -3600);
+    conFecha(QStringLiteral("notes.vrk.abcdefg"), -3600);
+    conFecha(QStringLiteral("A/A.vrk.aBcDeF"), -3600);
+
+    ASSERT_EQ(Almacen::Listar().size(), 1);
+    EXPECT_EQ(almacen.entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("A.vrk"), QStringLiteral("A.vrk.GhIjKl"), QStringLiteral("A.vrk.bak"),
+                           QStringLiteral("notes.vrk.abcdefg")}));
+    EXPECT_TRUE(QFile::exists(almacen.filePath(QStringLiteral("A/A.vrk.aBcDeF"))));
+}
+
+// A store folder that is a link leads outside the store: duplicating it is refused, as import
+// refuses to follow a linked folder, and nothing of the outside folder is copied.
+TEST_F(AlmacenTest, DuplicatingAnApplicationWhoseFolderIsALinkIsRefused)
+{
+    Almacen::Crear(QStringLiteral("Enllacada"));
+    Almacen::BorrarCarpeta(Almacen::RutaCarpeta(QStringLiteral("Enllacada")));
+    const QString fora = folder.makeFolder(QStringLiteral("fora"));
+    escribir(fora + QStringLiteral("/privat.txt"), "not the store's");
+    ASSERT_TRUE(QFile::link(fora, Almacen::RutaCarpeta(QStringLiteral("Enllacada"))));
+
+    EXPECT_THROW(Almacen::Duplicar(QStringLiteral("Enllacada")), EAppError);
+    EXPECT_FALSE(Almacen::Existe(QStringLiteral("Copia de Enllacada")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Sol·licituds/Copia de Enllacada/privat.txt"))));
+}
+
+// The store's spelling of a name, compared without regard to case as the store compares names.
+TEST_F(AlmacenTest, NamesAreFoundWhateverTheirCase)
+{
+    Almacen::Crear(QStringLiteral("Prova"));
+    QDir(Almacen::Carpeta()).mkdir(QStringLiteral("Carpeta Sola"));
+    const std::pair<const char *, const char *> casos[] = {
+        {"prova", "Prova"}, {"PROVA", "Prova"}, {"Prova", "Prova"}, {"carpeta sola", "Carpeta Sola"}, {"Altra", ""},
+    };
+    for (const auto &[nombre, enAlmacen] : casos) {
+        EXPECT_EQ(Almacen::NombreEnAlmacen(QString::fromUtf8(nombre)), QString::fromUtf8(enAlmacen)) << nombre;
+        EXPECT_EQ(Almacen::Existe(QString::fromUtf8(nombre)), *enAlmacen != 0) << nombre;
+    }
+}
+
+// Export never writes into the store: not beside the applications, not into the application's own
+// folder (nor into one reached through a link); and it deletes nothing it did not create.
+TEST_F(AlmacenTest, ExportIntoTheStoreIsRefusedAndNothingIsDeleted)
+{
+    crearPresentada(QStringLiteral("X"));
+    const QString fora = folder.makeFolder(QStringLiteral("fora"));
+    ASSERT_TRUE(QFile::link(Almacen::RutaCarpeta(QStringLiteral("X")), fora + QStringLiteral("/enllac")));
+    const QString destinos[] = {
+        Almacen::Carpeta(),
+        Almacen::RutaCarpeta(QStringLiteral("X")),
+        Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/sub"),
+        fora + QStringLiteral("/enllac"),
+    };
+    for (const QString &destino : destinos) {
+        SCOPED_TRACE(destino.toStdString());
+        QDir().mkpath(destino);
+        try {
+            Almacen::Exportar(QStringLiteral("X"), destino + QStringLiteral("/X.VRK"), destino + QStringLiteral("/X"));
+            ADD_FAILURE() << "exported";
+        } catch (const EAppError &error) {
+            EXPECT_EQ(error.message(), Almacen::kExportacionEnAlmacen);
+        }
+        EXPECT_EQ(leer(Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/memoria.pdf")), QByteArray("%PDF-1.4"));
+        EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral("/X.VRK")));
+        if (destino != Almacen::Carpeta())
+            EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral("/X")));
+    }
+
+    // Outside the store an existing folder takes the application's files; the user's stay.
+    escribir(fora + QStringLiteral("/X/meu.txt"), "mine");
+    escribir(fora + QStringLiteral("/X/memoria.pdf"), "older export");
+    Almacen::Exportar(QStringLiteral("X"), fora + QStringLiteral("/X.VRK"), fora + QStringLiteral("/X"));
+    EXPECT_EQ(leer(fora + QStringLiteral("/X.VRK")), leer(Almacen::RutaFichero(QStringLiteral("X"))));
+    EXPECT_EQ(leer(fora + QStringLiteral("/X/memoria.pdf")), QByteArray("%PDF-1.4"));
+    EXPECT_EQ(leer(fora + QStringLiteral("/X/meu.txt")), QByteArray("mine"));
 }
 
 TEST_F(AlmacenTest, ImportCopiesTheFolderBesideWithoutFollowingLinks)

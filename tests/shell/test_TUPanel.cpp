@@ -234,11 +234,16 @@ TEST_F(TUPanelTest, ExportThenReimportRoundTrips)
     EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera.VRK"))));
     EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera/m.pdf"))));
 
-    // Exporting again: Yes replaces the file and the folder.
-    escribir(QDir(fora).filePath(QStringLiteral("Viatgera/stale.txt")), "old");
+    // Exporting again: Yes replaces the file and the application's files in the folder; what else
+    // the user keeps there stays, as export deletes nothing it did not create.
+    escribir(QDir(fora).filePath(QStringLiteral("Viatgera/m.pdf")), "older export");
+    escribir(QDir(fora).filePath(QStringLiteral("Viatgera/meu.txt")), "mine");
     prompt.answers = {Prompt::Answer::Yes, Prompt::Answer::Yes};
     ASSERT_TRUE(panel.ExportarFicheros(fora));
-    EXPECT_FALSE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera/stale.txt"))));
+    QFile exportado(QDir(fora).filePath(QStringLiteral("Viatgera/m.pdf")));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exportado.readAll(), QByteArray("pdf"));
+    EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Viatgera/meu.txt"))));
 
     Almacen::Eliminar(QStringLiteral("Viatgera"));
     EXPECT_TRUE(panel.ImportarFicheros({QDir(fora).filePath(QStringLiteral("Viatgera.VRK"))}));
@@ -258,6 +263,60 @@ TEST_F(TUPanelTest, ExportNeverDeletesAFolderOfTheUserWithoutAsking)
     EXPECT_EQ(prompt.questions.size(), 1);
     EXPECT_TRUE(prompt.questions.first().contains(QDir(fora).filePath(QStringLiteral("Documents"))));
     EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Documents/meu.txt"))));
+}
+
+// Exporting into the store or into the application's own folder would delete or nest the
+// application's files: it is refused with a message before any question.
+TEST_F(TUPanelTest, ExportIntoTheStoreIsRefusedWithAMessage)
+{
+    Almacen::Crear(QStringLiteral("Propia"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("Propia")) + QStringLiteral("/m.pdf"), "pdf");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Propia"));
+    for (const QString &destino : {Almacen::Carpeta(), Almacen::RutaCarpeta(QStringLiteral("Propia"))}) {
+        SCOPED_TRACE(destino.toStdString());
+        prompt.messages.clear();
+        EXPECT_FALSE(panel.ExportarFicheros(destino));
+        EXPECT_EQ(prompt.messages, QStringList{Almacen::kExportacionEnAlmacen});
+        EXPECT_TRUE(prompt.questions.isEmpty());
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("Propia")});
+        EXPECT_EQ(QDir(Almacen::RutaCarpeta(QStringLiteral("Propia"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("m.pdf")});
+    }
+}
+
+// Names are compared as the store compares them: a file whose name differs only in case asks to
+// overwrite the application, and Yes replaces it rather than adding a second one.
+TEST_F(TUPanelTest, ImportOfANameInAnotherCaseOverwritesTheApplication)
+{
+    Almacen::Crear(QStringLiteral("Prova"));
+    prompt.answers.push_back(Prompt::Answer::Yes);
+    EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("PROVA"), QStringLiteral("01/01/2018"))}));
+    EXPECT_EQ(prompt.questions, QStringList{QStringLiteral("Ja hi ha una sol·licitud amb el nom 'Prova'. Desitja sobreescriure-la?")});
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Prova")});
+    EXPECT_EQ(Almacen::ComprobarVersionSolicitud(QStringLiteral("Prova")), 1) << "the imported file replaced it";
+
+    // Open under its own spelling, it is not overwritten whatever the case of the file.
+    abiertas.nombres << QStringLiteral("Prova");
+    prompt.questions.clear();
+    prompt.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
+    EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("prova"))}));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No es pot sobreescriure una sol·licitud mentre estigui oberta.")});
+    EXPECT_TRUE(prompt.questions.isEmpty());
+    EXPECT_EQ(Almacen::ComprobarVersionSolicitud(QStringLiteral("Prova")), 1);
+}
+
+// Files whose names cannot be applications are not imported, and the user is told which.
+TEST_F(TUPanelTest, ImportTellsWhichFilesItDidNotTakeAndWhy)
+{
+    const QStringList ficheros = {exportada(QStringLiteral(" Espai")), exportada(QStringLiteral("Bona")),
+                                  exportada(QStringLiteral("Punt."))};
+    EXPECT_TRUE(panel.ImportarFicheros(ficheros));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Bona")});
+    EXPECT_EQ(prompt.messages,
+              QStringList{QStringLiteral("No s'han importat aquests fitxers perquè el seu nom no pot ser el d'una sol·licitud "
+                                         "(sense punts ni espais al principi o al final, ni cap dels caràcters \" * / : < > ? \\ |):\n"
+                                         " Espai.VRK\nPunt..VRK")});
 }
 
 TEST_F(TUPanelTest, ExportFolderDialogRefusesAMissingFolder)
