@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/xml/UXMLDadesEmpreses.h"
 #include "framework/TFSolicitud.h"
 
 #include <QImage>
@@ -59,6 +60,10 @@ public:
     void AplicarTipologia(bool inversionBorrada, bool empleoBorrado);
     // The same states for the stored type, emptying nothing: on opening and unlocking.
     void RestablecerTipologia();
+    // Fills the company's fields, its economic data (through their exit rules) and the capital
+    // table from the company data service's reply, and says whether it worked.
+    void CargarDatosEmpresa(const std::optional<UXMLDadesEmpreses::TXMLEmpresesType> &respuesta);
+
     // Empties the error list, then lists in it the attached report that `ruta` names and the
     // folder lacks.
     void ComprobarAdjunto();
@@ -99,6 +104,9 @@ private:
 
     // Binds the field rules (form/ReglasCampos.h) to the controls.
     void enlazarReglas();
+    // Asks the installed company data service about the tax identifier, user input held back
+    // meanwhile; true when it replied. The reply is kept for CargarDatosEmpresa.
+    bool PedirDatosEmpresa(const QString &nif);
     // Binds the attachment buttons.
     void enlazarAdjunto();
     // The PDF production shared by the draft, the final and the manual PDF: `construir` makes the
@@ -132,6 +140,7 @@ private:
     QTabWidget *m_paginas = nullptr;
     QPushButton *m_bteditar = nullptr;
     ReglasCampos *m_reglas = nullptr;
+    std::optional<UXMLDadesEmpreses::TXMLEmpresesType> m_respuestaEmpresa;
 };
 
 // Creates an application form, as an MDI child of `area` when given; the caller then opens an
@@ -157,6 +166,9 @@ void MostrarErrorCodigo();
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
 void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);
 void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar);
+// The company data service asked when the tax identifier is left; until it is installed nothing
+// is asked.
+void InstalarServicioDatosEmpresa(std::function<std::optional<UXMLDadesEmpreses::TXMLEmpresesType>(const QString &nif)> servicio);
 // The barcode picture of the text from the installed drawing; a null picture when none is installed.
 QImage CodigoBarras(const QString &texto);
 // The size of the barcode picture on the form's first page, at which the installed drawing draws.

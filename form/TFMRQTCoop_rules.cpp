@@ -15,6 +15,8 @@ void TFMRQTCoop::enlazarReglas()
     servicios.cargando = [] { return CargandoSolicitud; };
     servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };
     servicios.guardarSolicitud = [this] { GuardarSolicitud(); };
+    servicios.obtenerDatosEmpresa = [this](const QString &nif) { return PedirDatosEmpresa(nif); };
+    servicios.cargarDatosEmpresa = [this] { CargarDatosEmpresa(m_respuestaEmpresa); };
     servicios.elegirMes = [](const QString &) { return TFMeses::Elegir(); };
     servicios.elegirCnae = &TFCnae::ElegirCNAE;
     servicios.elegirIae = &TFCnae::ElegirIAE;

@@ -87,6 +87,9 @@ public:
     QDomDocument Documento() const { return m_documento; }
     FicheroDatos::TXMLSolicitudType Solicitud() const { return m_solicitud; }
     QString HashGuardado() const { return m_hashGuardado; }
+    // For a header change written into the file by someone else (the granted code): the hash the
+    // file now holds.
+    void SetHashGuardado(const QString &hash) { m_hashGuardado = hash; }
     // The application file in the store.
     QString RutaFichero() const;
 

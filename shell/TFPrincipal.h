@@ -107,3 +107,8 @@ private:
     int m_idioma = 0;
     bool m_cierreCancelado = false;
 };
+
+// What "Obtenir Codi ORDAX" does once the user confirmed: the conversation with the agency's
+// server for the active application, which the program installs at start. Until one is
+// installed the action ends after the confirmation.
+void InstalarObtencionCodigo(std::function<void(TFSolicitud &formulario)> obtener);

@@ -7,6 +7,7 @@
 #include "framework/TDockPanel.h"
 #include "framework/TFErrores.h"
 #include "framework/TFSolicitud.h"
+#include "shell/TFConfirmacion.h"
 #include "shell/TFimprimir.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,12 @@ const QString kValidadaConExito = QStringLiteral("Les dades han estat validades 
 // How long a note of the status bar stays, in milliseconds.
 constexpr int kDuracionNota = 5000;
 
+std::function<void(TFSolicitud &)> &obtencionCodigo()
+{
+    static std::function<void(TFSolicitud &)> obtener;
+    return obtener;
+}
+
 // The submission code the application form shows on its first page.
 QString codigoDe(const TFSolicitud *form)
 {
@@ -30,6 +37,11 @@ QString codigoDe(const TFSolicitud *form)
 }
 
 } // namespace
+
+void InstalarObtencionCodigo(std::function<void(TFSolicitud &formulario)> obtener)
+{
+    obtencionCodigo() = std::move(obtener);
+}
 
 ListaErrores *TFPrincipal::Errores()
 {
@@ -118,8 +130,12 @@ void TFPrincipal::EnviarExecute()
         MostrarErrores();
         return;
     }
-    // Requesting the code and sending the data to the agency are not part of the program yet.
-    Prompt::information(this, QStringLiteral("L'obtenció del codi ORDAX d'aquesta sol·licitud encara no està disponible."));
+    TFConfirmacion confirmacion(this);
+    Prompt::exec(&confirmacion);
+    if (!confirmacion.Confirmado())
+        return;
+    if (const auto &obtener = obtencionCodigo())
+        obtener(*form);
 }
 
 void TFPrincipal::ImprimirExecute()

@@ -1,7 +1,9 @@
 #include "core/Permisos.h"
+#include "form/TFMRQTCoop.h"
 #include "shell/Arranque.h"
 #include "shell/PiezasPrograma.h"
 #include "shell/TFPrincipal.h"
+#include "submission/UEnvioDatos.h"
 #include "submission/VentanasEnvio.h"
 
 #include <QApplication>
@@ -15,6 +17,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));
 
     InstalarPiezasPrograma();
+    // "Obtenir Codi ORDAX" and leaving the company's tax identifier talk to the agency's server.
+    InstalarObtencionCodigo(ObtenerCodigoYEnviar);
+    InstalarServicioDatosEmpresa(ObtenerDatosEmpresa);
     const std::unique_ptr<TFPrincipal> window = Arrancar();
     if (!window)
         return 1;

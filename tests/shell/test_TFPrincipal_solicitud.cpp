@@ -7,6 +7,7 @@
 #include "framework/TAceptStatusBar.h"
 #include "framework/TFErrores.h"
 #include "framework/TFSolicitud.h"
+#include "shell/TFConfirmacion.h"
 #include "shell/TFimprimir.h"
 #include "shell/TFPrincipal.h"
 
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -173,12 +175,22 @@ TEST_F(FormActions, EnviarStopsAtValidationErrorsWithTheListShown)
     EXPECT_EQ(main.VentanaErrores()->filas(), 1);
     EXPECT_TRUE(prompt.messages.isEmpty());
 
-    // A valid application goes no further than saying the code request is not available.
+    // A valid application is confirmed first; only a confirmed one goes to the agency.
     form->errores.clear();
-    run("Enviar");
-    EXPECT_EQ(form->calls.count(QStringLiteral("ValidarSolicitud")), 2);
-    EXPECT_FALSE(form->calls.contains(QStringLiteral("GuardarSolicitud")));
-    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("L'obtenció del codi ORDAX d'aquesta sol·licitud encara no està disponible.")});
+    QList<TFSolicitud *> enviadas;
+    InstalarObtencionCodigo([&enviadas](TFSolicitud &enviada) { enviadas << &enviada; });
+    const auto desinstalar = qScopeGuard([] { InstalarObtencionCodigo({}); });
+    for (const bool confirmar : {false, true}) {
+        prompt.dialogs.push_back([confirmar](QDialog *dialogo) {
+            EXPECT_NE(qobject_cast<TFConfirmacion *>(dialogo), nullptr);
+            confirmar ? dialogo->accept() : dialogo->reject();
+            return dialogo->result();
+        });
+        run("Enviar");
+    }
+    EXPECT_EQ(form->calls.count(QStringLiteral("ValidarSolicitud")), 3);
+    EXPECT_EQ(enviadas, QList<TFSolicitud *>{form});
+    EXPECT_TRUE(prompt.messages.isEmpty());
 }
 
 TEST_F(FormActions, EnviarWithACodeOffersPrintingInstead)

@@ -51,13 +51,13 @@ bool extraerPeticion(QByteArray &buffer, PeticionRecibida &peticion)
 
 } // namespace
 
-ServidorPrueba::ServidorPrueba()
+ServidorPrueba::ServidorPrueba(quint16 puerto)
     : m_servidor(std::make_unique<QTcpServer>())
 {
-    escuchar();
+    escuchar(puerto);
 }
 
-ServidorPrueba::ServidorPrueba(const QSslCertificate &certificado, const QSslKey &clave)
+ServidorPrueba::ServidorPrueba(const QSslCertificate &certificado, const QSslKey &clave, quint16 puerto)
 {
     auto servidor = std::make_unique<QSslServer>();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -66,21 +66,26 @@ ServidorPrueba::ServidorPrueba(const QSslCertificate &certificado, const QSslKey
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     servidor->setSslConfiguration(tls);
     m_servidor = std::move(servidor);
-    escuchar();
+    escuchar(puerto);
 }
 
 ServidorPrueba::~ServidorPrueba() = default;
 
-void ServidorPrueba::escuchar()
+void ServidorPrueba::escuchar(quint16 puerto)
 {
     m_responder = [](const PeticionRecibida &) { return RespuestaPrueba{}; };
     connect(m_servidor.get(), &QTcpServer::pendingConnectionAvailable, this, &ServidorPrueba::aceptar);
-    m_servidor->listen(QHostAddress::LocalHost);
+    m_servidor->listen(QHostAddress::LocalHost, puerto);
 }
 
 QString ServidorPrueba::puerto() const
 {
     return QString::number(m_servidor->serverPort());
+}
+
+bool ServidorPrueba::escuchando() const
+{
+    return m_servidor->isListening();
 }
 
 void ServidorPrueba::aceptar()
@@ -90,13 +95,16 @@ void ServidorPrueba::aceptar()
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { leer(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
         leer(socket);
     }
 }
 
 void ServidorPrueba::leer(QTcpSocket *socket)
 {
-    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    // Kept per connection and appended to in place, so a large body is not copied on every read.
+    QByteArray &buffer = m_buffers[socket];
+    buffer += socket->readAll();
     // What is not HTTP (a TLS greeting, say) gets the answer a real web server gives it.
     if (!buffer.isEmpty() && !(buffer[0] >= 'A' && buffer[0] <= 'Z')) {
         socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -104,9 +112,7 @@ void ServidorPrueba::leer(QTcpSocket *socket)
         return;
     }
     PeticionRecibida peticion;
-    const bool completa = extraerPeticion(buffer, peticion);
-    socket->setProperty("buffer", buffer);
-    if (!completa)
+    if (!extraerPeticion(buffer, peticion))
         return;
     m_peticiones.append(peticion);
     contestar(socket, m_responder(peticion));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -56,13 +57,15 @@ class ServidorPrueba : public QObject
 public:
     using Responder = std::function<RespuestaPrueba(const PeticionRecibida &)>;
 
-    // Plain HTTP.
-    ServidorPrueba();
+    // Plain HTTP, on the given port or (0) on any free one.
+    explicit ServidorPrueba(quint16 puerto = 0);
     // HTTPS with this certificate and key.
-    ServidorPrueba(const QSslCertificate &certificado, const QSslKey &clave);
+    ServidorPrueba(const QSslCertificate &certificado, const QSslKey &clave, quint16 puerto = 0);
     ~ServidorPrueba() override;
 
     QString puerto() const;
+    // False when the port could not be taken.
+    bool escuchando() const;
     void responder(Responder responder) { m_responder = std::move(responder); }
 
     const QList<PeticionRecibida> &peticiones() const { return m_peticiones; }
@@ -70,7 +73,7 @@ public:
     int conexiones() const { return m_conexiones; }
 
 private:
-    void escuchar();
+    void escuchar(quint16 puerto);
     void aceptar();
     void leer(QTcpSocket *socket);
     void contestar(QTcpSocket *socket, const RespuestaPrueba &respuesta);
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<QTcpServer> m_servidor;
     Responder m_responder;
     QList<PeticionRecibida> m_peticiones;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
     int m_conexiones = 0;
 };
 

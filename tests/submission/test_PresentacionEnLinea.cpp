@@ -1,0 +1,271 @@
+// The application's whole road to the agency through the main window and the form: the code, the
+// submission and the company data, against the fake agency on the loopback interface.
+#include "EnvioPrueba.h"
+#include "QStringPrinter.h"
+#include "framework/FieldFocus.h"
+#include "form/dialogs/OperacionesGrids.h"
+#include "framework/TablaGrid.h"
+#include "shell/TFConfirmacion.h"
+#include "shell/TFPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace FicheroDatos;
+
+class PresentacionEnLinea : public EnvioPrueba
+{
+protected:
+    PresentacionEnLinea()
+    {
+        configurar(agencia.puerto());
+        InstalarObtencionCodigo(ObtenerCodigoYEnviar);
+        InstalarServicioDatosEmpresa(ObtenerDatosEmpresa);
+        InstalarDialogoErrorCodigo([this] { errorMostrado << UltimoError(); });
+        principal.show();
+    }
+    ~PresentacionEnLinea() override
+    {
+        InstalarObtencionCodigo({});
+        InstalarServicioDatosEmpresa({});
+        InstalarDialogoErrorCodigo({});
+    }
+
+    // A valid application open in the main window, as the user left it after typing.
+    TFMRQTCoop *abrirEnPrincipal()
+    {
+        crearSolicitud();
+        TFMRQTCoop *formulario = CrearFMRQTCoop(principal.mdiArea());
+        formularios << formulario;
+        formulario->AbrirSolicitud(kNombre);
+        formulario->show();
+        rellenarSolicitudValida(*formulario);
+        formulario->findChild<QLineEdit *>(QStringLiteral("solnif"))->setText(QStringLiteral("B12345678"));
+        formulario->GuardarSolicitud();
+        return formulario;
+    }
+
+    // "Obtenir Codi ORDAX", confirmed.
+    void obtenerCodigoORDAX()
+    {
+        prompt.dialogs.push_back([](QDialog *dialogo) {
+            EXPECT_NE(qobject_cast<TFConfirmacion *>(dialogo), nullptr);
+            dialogo->accept();
+            return int(QDialog::Accepted);
+        });
+        principal.accion(QStringLiteral("Enviar"))->trigger();
+    }
+
+    static QString texto(const QWidget &formulario, const char *nombre)
+    {
+        return formulario.findChild<QLineEdit *>(QString::fromLatin1(nombre))->text();
+    }
+
+    AgenciaFalsa agencia;
+    TFPrincipal principal;
+    QStringList errorMostrado;
+};
+
+TEST_F(PresentacionEnLinea, AValidApplicationGetsItsCodeIsSentAndIsLockedAsPresented)
+{
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+
+    obtenerCodigoORDAX();
+
+    EXPECT_TRUE(agencia.faltas.isEmpty()) << agencia.faltas.join(u'\n').toStdString();
+    EXPECT_EQ(agencia.envios.size(), 1);
+    EXPECT_TRUE(errorMostrado.isEmpty());
+    EXPECT_EQ(formulario->Estado(), QStringLiteral("Presentada"));
+    const TXMLCabeceraType cabecera = leerFichero().Get_cabecera();
+    EXPECT_EQ(cabecera.Get_estado(), QStringLiteral("Presentada"));
+    EXPECT_EQ(cabecera.Get_codigoVORIK(), QStringLiteral("2019000123"));
+    for (const char *campo : {"codVORIK_S_1", "codVORIK_S_13", "codVORIK_S_20"})
+        EXPECT_EQ(texto(*formulario, campo), QStringLiteral("TAVEX 2019000123")) << campo;
+    EXPECT_TRUE(formulario->findChild<QLabel *>(QStringLiteral("IcodVORIK_S_1"))->isVisibleTo(formulario));
+    EXPECT_FALSE(formulario->findChild<QLineEdit *>(QStringLiteral("solemp"))->isEnabled());
+    EXPECT_TRUE(principal.accion(QStringLiteral("Editar"))->isEnabled());
+    EXPECT_TRUE(formulario->SinCambios());
+    EXPECT_TRUE(principal.isEnabled());
+
+    // A second try offers printing instead of asking the agency again.
+    prompt.answers = {Prompt::Answer::No};
+    principal.accion(QStringLiteral("Enviar"))->trigger();
+    EXPECT_EQ(agencia.servidor().peticiones().size(), 2);
+}
+
+struct CasoFallo
+{
+    const char *nombre;
+    QByteArray ruta;
+    RespuestaPrueba respuesta;
+    QString error;
+};
+
+class FalloPresentacion : public PresentacionEnLinea, public testing::WithParamInterface<CasoFallo>
+{
+};
+
+TEST_P(FalloPresentacion, RemovesTheCodeShowsTheFailureAndLeavesTheApplicationEditable)
+{
+    const RespuestaPrueba respuesta = GetParam().respuesta;
+    agencia.respuesta(GetParam().ruta, [respuesta](const PeticionRecibida &) { return respuesta; });
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+
+    obtenerCodigoORDAX();
+
+    EXPECT_EQ(errorMostrado, QStringList{GetParam().error});
+    EXPECT_EQ(formulario->Estado(), QString());
+    const TXMLCabeceraType cabecera = leerFichero().Get_cabecera();
+    EXPECT_EQ(cabecera.Get_estado(), QString());
+    EXPECT_EQ(cabecera.Get_codigoVORIK(), QString());
+    EXPECT_EQ(ActualizarHash(GetSolicitud(Xml::readEnciphered(rutaFichero()))), cabecera.Get_hash());
+    EXPECT_EQ(texto(*formulario, "codVORIK_S_1"), QString());
+    EXPECT_TRUE(formulario->findChild<QLineEdit *>(QStringLiteral("solemp"))->isEnabled());
+    EXPECT_FALSE(principal.accion(QStringLiteral("Editar"))->isEnabled());
+    EXPECT_TRUE(formulario->SinCambios());
+    EXPECT_TRUE(principal.isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Respuestas, FalloPresentacion,
+    testing::Values(
+        CasoFallo{"CodeRefused", AgenciaFalsa::kObtener, []{ RespuestaPrueba r; r.cuerpo = "acceso"; return r; }(),
+                  QStringLiteral("Vostè no està autoritzat per a usar aquest servei. Vostè ha de posar-se en contacte amb "
+                                 "l'administrador, perquè li doni permís d'accés")},
+        CasoFallo{"NoCodeServer", AgenciaFalsa::kObtener, []{ RespuestaPrueba r; r.estado = 404; return r; }(),
+                  QStringLiteral("No s'ha tobat la direcció indicada (404)")},
+        CasoFallo{"DataRefused", AgenciaFalsa::kProcesar, []{ RespuestaPrueba r; r.cuerpo = "HASHROIN"; return r; }(),
+                  QStringLiteral("Error al comprovar les dades amb el servidor, hi ha hagut una fallada quan s'estaven enviant les "
+                                 "dades, per favor, torni a internar-lo més tard.")},
+        CasoFallo{"SubmissionDropped", AgenciaFalsa::kProcesar, RespuestaPrueba::cerrar(),
+                  QStringLiteral("Error transferint dades amb el servidor. Comprovi que la seva connexió a internet està "
+                                 "habilitada.  (0)")}),
+    [](const testing::TestParamInfo<CasoFallo> &info) { return std::string(info.param.nombre); });
+
+TEST_F(PresentacionEnLinea, ACancelledConfirmationAsksTheAgencyNothing)
+{
+    abrirEnPrincipal();
+    const QByteArray antes = bytesFichero();
+    prompt.dialogs.push_back([](QDialog *dialogo) {
+        dialogo->reject();
+        return int(QDialog::Rejected);
+    });
+
+    principal.accion(QStringLiteral("Enviar"))->trigger();
+
+    EXPECT_TRUE(agencia.servidor().peticiones().isEmpty());
+    EXPECT_EQ(bytesFichero(), antes);
+    EXPECT_TRUE(errorMostrado.isEmpty());
+}
+
+// Leaving the company's tax identifier offers the registered data.
+class DatosEmpresaFormulario : public PresentacionEnLinea
+{
+protected:
+    // Types the identifier into its field and leaves it.
+    void salirDelNif(TFMRQTCoop &formulario, const QString &nif)
+    {
+        QApplication::setActiveWindow(&principal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+        auto *campo = formulario.findChild<QLineEdit *>(QStringLiteral("solnif"));
+        campo->setFocus();
+        campo->setText(nif);
+        FieldFocus::moveTo(formulario.findChild<QLineEdit *>(QStringLiteral("solproject")));
+    }
+
+    TablaGrid *capital(const TFMRQTCoop &formulario) const { return formulario.findChild<TablaGrid *>(QStringLiteral("GridCapital")); }
+};
+
+TEST_F(DatosEmpresaFormulario, AcceptedDataFillTheCompanyFieldsAndTheCapitalTable)
+{
+    crearSolicitud();
+    TFMRQTCoop *formulario = CrearFMRQTCoop(principal.mdiArea());
+    formularios << formulario;
+    formulario->AbrirSolicitud(kNombre);
+    formulario->show();
+    prompt.answers = {Prompt::Answer::Yes};
+
+    salirDelNif(*formulario, QStringLiteral("B12345678"));
+
+    EXPECT_EQ(prompt.questions, QStringList{QStringLiteral("Vol carregar les dades de l'empresa amb NIF B12345678?")});
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Les dades de l'empresa s'han carregat correctament.")});
+    const QList<std::pair<const char *, QString>> esperados = {
+        // The name field writes capitals, whoever fills it.
+        {"solemp", QStringLiteral("INDÚSTRIES PROVA SL")}, {"dadesnom", QStringLiteral("INDÚSTRIES PROVA SL")},
+        {"dadesdni", QStringLiteral("B12345678")},         {"dadescp", QStringLiteral("08001")},
+        {"dadesmunici", QStringLiteral("Barcelona")},      {"anyf", QStringLiteral("1998")},
+        {"dadesexertanc", QStringLiteral("2018")},         {"dadesfac", QStringLiteral("1.234.567,89")},
+        {"dadesact", QStringLiteral("800.000,50")},        {"dadesplantilla", QStringLiteral("12,00")},
+    };
+    for (const auto &[campo, valor] : esperados)
+        EXPECT_EQ(texto(*formulario, campo), valor) << campo;
+    const TablaGrid &tabla = *capital(*formulario);
+    ASSERT_EQ(tabla.RowCount(), 4);
+    EXPECT_EQ((QStringList{tabla.Cell(0, 1), tabla.Cell(1, 1), tabla.Cell(2, 1), tabla.Cell(3, 1)}),
+              (QStringList{"Primer Soci", "5,00", "1.000,50", "50,00"}));
+    EXPECT_EQ(tabla.Cell(0, 3), QStringLiteral("Tercer Soci"));
+    EXPECT_EQ(tabla.Cell(3, 3), QStringLiteral("25,50"));
+}
+
+TEST_F(DatosEmpresaFormulario, AReplyWithoutEconomicDataEmptiesTheCapitalTable)
+{
+    QByteArray sinEconomia = AgenciaFalsa::empresaDePrueba();
+    sinEconomia.remove(sinEconomia.indexOf("<dadeseco>"), sinEconomia.indexOf("</dadeseco>") + 11 - sinEconomia.indexOf("<dadeseco>"));
+    agencia.respuesta(AgenciaFalsa::kDatosEmpresa, sinEconomia);
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    prompt.answers = {Prompt::Answer::Yes};
+
+    salirDelNif(*formulario, QStringLiteral("B87654321"));
+
+    EXPECT_EQ(texto(*formulario, "solemp"), QStringLiteral("INDÚSTRIES PROVA SL"));
+    EXPECT_TRUE(OperacionesGrids::GridVacio(capital(*formulario)));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Les dades de l'empresa s'han carregat correctament.")});
+}
+
+TEST_F(DatosEmpresaFormulario, NoReplyOrAServiceErrorAsksNothingAndChangesNothing)
+{
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    agencia.respuesta(AgenciaFalsa::kDatosEmpresa, "wserror: El NIF no consta.");
+    salirDelNif(*formulario, QStringLiteral("B87654321"));
+    EXPECT_EQ(UltimoError(), QStringLiteral("El NIF no consta."));
+
+    agencia.respuesta(AgenciaFalsa::kDatosEmpresa, [](const PeticionRecibida &) { return RespuestaPrueba::cerrar(); });
+    salirDelNif(*formulario, QStringLiteral("B11111111"));
+
+    EXPECT_TRUE(prompt.questions.isEmpty());
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(texto(*formulario, "solemp"), QStringLiteral("1"));
+    EXPECT_EQ(capital(*formulario)->Cell(0, 1), QStringLiteral("Accionista"));
+}
+
+TEST_F(DatosEmpresaFormulario, RefusingTheQuestionKeepsTheForm)
+{
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    prompt.answers = {Prompt::Answer::No};
+
+    salirDelNif(*formulario, QStringLiteral("B87654321"));
+
+    EXPECT_EQ(prompt.questions.size(), 1);
+    EXPECT_EQ(texto(*formulario, "solemp"), QStringLiteral("1"));
+    EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+TEST_F(DatosEmpresaFormulario, AReplyWithoutCompanyIsReportedAndChangesNothing)
+{
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    formulario->CargarDatosEmpresa(UXMLDadesEmpreses::CargaEmpresesDeTexto("<empreses/>"));
+    formulario->CargarDatosEmpresa(std::nullopt);
+
+    EXPECT_EQ(prompt.messages, QStringList(2, QStringLiteral("Les dades de l'empresa no s'han carregat correctament.")));
+    EXPECT_EQ(texto(*formulario, "solemp"), QStringLiteral("1"));
+    EXPECT_EQ(capital(*formulario)->Cell(0, 1), QStringLiteral("Accionista"));
+}
+
+} // namespace
