@@ -148,8 +148,9 @@ void TFPresentar::BitBtn1Click()
     const FicheroDatos::TXMLCabeceraType cabecera = solicitud.Get_cabecera();
     cabecera.Set_codigoVORIK(codigo);
     cabecera.Set_estado(kPresentadaM);
+    QString hash;
     try {
-        FicheroDatos::ActualizarHash(solicitud);
+        hash = FicheroDatos::ActualizarHash(solicitud);
     } catch (...) {
         cabecera.Set_hash(QString());
     }
@@ -159,6 +160,7 @@ void TFPresentar::BitBtn1Click()
     BloquearFormulario(formulario);
     formulario->SetEstado(kPresentadaM);
     formulario->Solicitud().Get_cabecera().Set_codigoVORIK(codigo);
+    formulario->SetHashGuardado(hash);
     formulario->GuardarSolicitud();
 
     Prompt::information(this, QStringLiteral("Codi obtingut amb èxit, ara pot imprimir la sol·licitud."));

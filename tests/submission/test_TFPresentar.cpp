@@ -1,15 +1,21 @@
+#include "EnvioPrueba.h"
 #include "QStringPrinter.h"
 #include "core/FileIO.h"
 #include "core/TCrypto.h"
 #include "form/SolicitudesPrueba.h"
+#include "shell/TFConfirmacion.h"
+#include "shell/TFPrincipal.h"
 #include "shell/TFAyuda00.h"
 #include "shell/TFsensecodi.h"
 #include "submission/CodigoLocal.h"
 #include "submission/TFPresentar.h"
+#include "submission/VentanasEnvio.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -215,6 +221,61 @@ TEST_F(Presentar, AjudaShowsItsPageOnlyWhenTheHelpFolderHasIt)
     EXPECT_TRUE(prompt.dialogs.empty());
     EXPECT_EQ(mida, QSize(450, 450));
     EXPECT_EQ(texto, QStringLiteral("Ajuda sense codi"));
+}
+
+class PresentarTrasFallo : public EnvioPrueba
+{
+protected:
+    ~PresentarTrasFallo() override
+    {
+        InstalarObtencionCodigo({});
+        InstalarDialogoErrorCodigo({});
+    }
+};
+
+TEST_F(PresentarTrasFallo, AnUnreachableServerOpensThePresentationWithTheFailure)
+{
+    // A port nothing listens on any more.
+    QTcpServer reservado;
+    ASSERT_TRUE(reservado.listen(QHostAddress::LocalHost));
+    const QString puerto = QString::number(reservado.serverPort());
+    reservado.close();
+    configurar(puerto);
+    TFPrincipal principal;
+    InstalarObtencionCodigo(ObtenerCodigoYEnviar);
+    InstalarVentanasEnvio(principal);
+    principal.show();
+    crearSolicitud();
+    TFMRQTCoop *formulario = CrearFMRQTCoop(principal.mdiArea());
+    formularios << formulario;
+    formulario->AbrirSolicitud(kNombre);
+    formulario->show();
+    rellenarSolicitudValida(*formulario);
+    formulario->GuardarSolicitud();
+
+    QString mostrado;
+    prompt.dialogs.push_back([](QDialog *confirmacion) {
+        EXPECT_NE(qobject_cast<TFConfirmacion *>(confirmacion), nullptr);
+        confirmacion->accept();
+        return int(QDialog::Accepted);
+    });
+    prompt.dialogs.push_back([&mostrado](QDialog *dialogo) {
+        auto *presentar = qobject_cast<TFPresentar *>(dialogo);
+        EXPECT_NE(presentar, nullptr);
+        if (presentar) {
+            presentar->show();
+            mostrado = presentar->findChild<QTextBrowser *>(QStringLiteral("ayuda"))->document()->findBlockByNumber(2).text();
+            presentar->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    principal.accion(QStringLiteral("Enviar"))->trigger();
+
+    EXPECT_TRUE(prompt.dialogs.empty());
+    EXPECT_FALSE(UltimoError().isEmpty());
+    EXPECT_EQ(mostrado, UltimoError());
+    EXPECT_EQ(leerFichero().Get_cabecera().Get_codigoVORIK(), QString());
+    EXPECT_EQ(formulario->Estado(), QString());
 }
 
 } // namespace
