@@ -3,19 +3,18 @@
 #include "core/FileIO.h"
 #include "core/ProgramFolder.h"
 #include "core/TextWrap.h"
+#include "framework/AltoCelda.h"
 #include "framework/Impresion.h"
 #include "framework/TGraphicHintWindow.h"
 
 #include <QFile>
 #include <QHeaderView>
-#include <QStyle>
 #include <QHelpEvent>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -132,17 +131,9 @@ void TFErrores::AjustarFila(int fila)
 {
     // The count of lines estimates the text in characters; the row also takes the height its text
     // really needs in the font it is drawn with, so that no row is cut short.
-    m_grid->setRowHeight(fila, std::max(LineasFila(fila) * kAltoLinea, AltoTexto(fila)));
+    m_grid->setRowHeight(fila, std::max(LineasFila(fila) * kAltoLinea, AltoCelda(m_grid, texto(fila), m_grid->columnWidth(0))));
     if (QTableWidgetItem *item = m_grid->item(fila, 0))
         item->setBackground(fila % 2 == 0 ? kCream : QColor(Qt::white));
-}
-
-int TFErrores::AltoTexto(int fila) const
-{
-    // The cell draws its text inside a small margin on each side.
-    const int margen = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
-    const QRect espacio(0, 0, m_grid->columnWidth(0) - 2 * margen, std::numeric_limits<int>::max() / 2);
-    return m_grid->fontMetrics().boundingRect(espacio, Qt::TextWordWrap, texto(fila)).height() + 2 * margen;
 }
 
 QString TFErrores::NombreSolicitud(const QString &textoFila)

@@ -59,8 +59,6 @@ protected:
 
 private:
     void gridDblClick();
-    // The height the row's text needs, wrapped at the column's width in the list's font.
-    int AltoTexto(int fila) const;
 
     QTableWidget *m_grid;
     TGraphicHintWindow *m_hint;

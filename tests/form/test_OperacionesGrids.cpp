@@ -5,6 +5,8 @@
 
 #include "GridRows.h"
 
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 using namespace OperacionesGrids;
@@ -279,6 +281,17 @@ TEST_F(GridFixture, RowHeightsFollowTheTallestVisibleCell)
     grid.SetAnchoColumna(0, 0);
     AjustarFilas(grid);
     EXPECT_EQ(grid.AlturaFila(2), 18);
+}
+
+TEST_F(GridFixture, ACaptionOfWideLettersKeepsAllItsLinesInTheHeader)
+{
+    // Wider letters than the count of characters allows for: the caption wraps to more lines.
+    const QString caption = words(4, QStringLiteral("WMW"));
+    grid.SetCell(1, 0, caption);
+    AjustarFilas(grid);
+    const QRect necesario = grid.horizontalHeader()->fontMetrics().boundingRect(QRect(0, 0, grid.AnchoColumna(1), 10000), Qt::TextWordWrap, caption);
+    EXPECT_GE(grid.AlturaFila(0), necesario.height());
+    EXPECT_GT(grid.AlturaFila(0), LineasFila(0, grid) * TablaGrid::kAlturaLinea);
 }
 
 } // namespace
