@@ -47,7 +47,7 @@ bool TKWEdit::typeText(const QString &typed)
     return true;
 }
 
-void TKWEdit::pasteFiltered()
+void TKWEdit::paste()
 {
     if (!isReadOnly())
         typeText(firstLine(QGuiApplication::clipboard()->text()));
@@ -78,7 +78,7 @@ void TKWEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        pasteFiltered();
+        paste();
         event->accept();
         return;
     }
@@ -114,7 +114,7 @@ void TKWEdit::contextMenuEvent(QContextMenuEvent *event)
         if (action->text().endsWith(pasteShortcut)) {
             action->setObjectName(QStringLiteral("edit-paste"));
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &TKWEdit::pasteFiltered);
+            connect(action, &QAction::triggered, this, &TKWEdit::paste);
         }
     }
     menu->popup(event->globalPos());

@@ -31,8 +31,11 @@ public:
 
     // Inserts `typed` at the cursor as if the user had typed it; false (with a beep) when refused.
     bool typeText(const QString &typed);
-    // Pastes the clipboard's first line as typed text.
-    void pasteFiltered();
+
+public slots:
+    // Pastes the clipboard's first line as typed text. It hides QLineEdit::paste, so that a paste
+    // asked for by name (the main window's "Enganxar") passes the field's filters as well.
+    void paste();
 
 protected:
     virtual FieldInput::TypingRules typingRules() const;

@@ -3,6 +3,8 @@
 #include "framework/TAceptStatusBar.h"
 #include "framework/TDockPanel.h"
 #include "framework/TFErrores.h"
+#include "framework/TKWEditEx.h"
+#include "framework/TMemoEx.h"
 #include "shell/TFAjudaWeb.h"
 #include "shell/TFPrincipal.h"
 #include "shell/TFQuant.h"
@@ -289,6 +291,44 @@ TEST(TFPrincipal, CutCopyPasteWorkOnTheFocusedEdit)
     edit->setSelection(1, 2);
     main.accion(QStringLiteral("EditCopy1"))->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc"));
+}
+
+// "Enganxar" of the menu and the tool bar pastes into a form's field as typing would: within its
+// maximum length, its first line only, and nothing a Windows-1252 file cannot hold.
+TEST(TFPrincipal, PasteFromTheMenuPassesTheFieldsFilters)
+{
+    TFPrincipal main;
+    auto *contenedor = new QWidget;
+    auto *edit = new TKWEditEx(contenedor);
+    edit->SetMaxLength(5);
+    auto *memo = new TMemoEx(contenedor);
+    memo->SetMaxLength(5);
+    main.mdiArea()->addSubWindow(contenedor)->show();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    const struct {
+        const char *portapapers;
+        const char *campo;
+        const char *memo;
+    } casos[] = {
+        {"abcdefgh", "abcde", "abcde"},
+        {"primera\nsegona", "prime", "prime"},
+        {"preu \u03a9", "", ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.portapapers);
+        QApplication::clipboard()->setText(QString::fromUtf8(caso.portapapers));
+        edit->clear();
+        edit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        main.accion(QStringLiteral("EditPaste1"))->trigger();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(caso.campo));
+        memo->clear();
+        memo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), memo);
+        main.accion(QStringLiteral("EditPaste1"))->trigger();
+        EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(caso.memo));
+    }
 }
 
 TEST(TFPrincipal, TilesSplitTheAreaAmongTheWindows)
