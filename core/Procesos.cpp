@@ -19,6 +19,19 @@ int g_esperas = 0;
 // How long a program that was asked to end may take to tidy up before it is killed.
 constexpr int kGraciaMs = 5000;
 
+// How much of a program's error output is kept: its first line is all that is reported.
+constexpr qsizetype kMaxSalidaError = 64 * 1024;
+
+QString primeraLinea(const QByteArray &salida)
+{
+    for (const QByteArray &linea : salida.split('\n')) {
+        const QString texto = QString::fromLocal8Bit(linea).trimmed();
+        if (!texto.isEmpty())
+            return texto;
+    }
+    return {};
+}
+
 class EsperaEnCurso
 {
 public:
@@ -40,7 +53,7 @@ int LimiteSegundos()
     return numero && segundos > 0 ? std::min(segundos, kLimiteSegundosMaximo) : kLimiteSegundosPorDefecto;
 }
 
-void EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
+Resultado EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
                       Ventana ventana)
 {
     const EsperaEnCurso espera;
@@ -49,9 +62,14 @@ void EjecutarYEsperar(const QString &programa, const QStringList &parametros, co
     proceso.setArguments(parametros);
     if (!carpeta.isEmpty())
         proceso.setWorkingDirectory(carpeta);
+    QByteArray salidaError;
     if (ventana == Ventana::Oculta) {
         proceso.setStandardOutputFile(QProcess::nullDevice());
-        proceso.setStandardErrorFile(QProcess::nullDevice());
+        // Read as it comes, so a talkative program never blocks on a full pipe.
+        QObject::connect(&proceso, &QProcess::readyReadStandardError, [&] {
+            const QByteArray trozo = proceso.readAllStandardError();
+            salidaError += trozo.left(kMaxSalidaError - salidaError.size());
+        });
     } else {
         proceso.setProcessChannelMode(QProcess::ForwardedChannels);
     }
@@ -87,6 +105,9 @@ void EjecutarYEsperar(const QString &programa, const QStringList &parametros, co
         throw EAppError(QStringLiteral("Error ejecutando comando."));
     if (agotado)
         throw EAppError(QStringLiteral("L'eina externa no ha acabat dins del temps permès (%1 s) i s'ha aturat. Torneu-ho a provar.").arg(segundos));
+    if (ventana == Ventana::Oculta)
+        salidaError += proceso.readAllStandardError().left(kMaxSalidaError - salidaError.size());
+    return {proceso.exitStatus() == QProcess::NormalExit, proceso.exitCode(), primeraLinea(salidaError)};
 }
 
 int EsperasEnCurso()

@@ -8,8 +8,16 @@
 namespace Procesos {
 
 enum class Ventana {
-    Oculta, // the program's output is discarded
+    Oculta, // the program's output is discarded, but for the first line of its error output
     Normal, // the program's output goes to this program's own output
+};
+
+// How an outside program ended.
+struct Resultado
+{
+    bool normal = true;  // it ended by itself (false: it crashed or was stopped)
+    int codigo = 0;      // its exit code when it ended by itself
+    QString primerError; // the first non-blank line of its error output (Ventana::Oculta only)
 };
 
 // The setting beside the programs that holds, on its first line, how many seconds an outside
@@ -20,13 +28,13 @@ inline constexpr int kLimiteSegundosPorDefecto = 600;
 inline constexpr int kLimiteSegundosMaximo = 24 * 3600;
 int LimiteSegundos();
 
-// Starts `programa` with its arguments in `carpeta` (the current folder when empty) and returns
-// when it has ended; its exit code is not looked at. No shell is involved: each argument reaches
+// Starts `programa` with its arguments in `carpeta` (the current folder when empty) and returns,
+// when it has ended, how it ended: the caller judges that. No shell is involved: each argument reaches
 // the program as it is. Throws EAppError "Error ejecutando comando." when it cannot start.
 // A program still running at the time limit is stopped (asked to end, then killed) and
 // EAppError says so; the caller then treats its output as missing.
 // User actions can run during the wait: callers disable what must not run meanwhile.
-void EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
+Resultado EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
                       Ventana ventana);
 
 // How many waits of EjecutarYEsperar are running now; windows refuse to close while it is not 0,

@@ -85,9 +85,29 @@ void vaciarTemporales(const Parametros &p)
         folder.remove(name);
 }
 
-void ejecutar(const Parametros &p, const QStringList &argumentos)
+Procesos::Resultado ejecutar(const Parametros &p, const QStringList &argumentos)
 {
-    Procesos::EjecutarYEsperar(p.java, argumentos, carpetaConBarra(p.carpetaConversor), Procesos::Ventana::Oculta);
+    return Procesos::EjecutarYEsperar(p.java, argumentos, carpetaConBarra(p.carpetaConversor), Procesos::Ventana::Oculta);
+}
+
+// Which step failed and how: the tool's first error line, else how its process ended.
+EAppError fallo(const QString &paso, const Procesos::Resultado &resultado)
+{
+    QString como;
+    if (!resultado.primerError.isEmpty())
+        como = resultado.primerError;
+    else if (!resultado.normal)
+        como = QStringLiteral("s'ha aturat abans d'acabar.");
+    else if (resultado.codigo != 0)
+        como = QStringLiteral("ha acabat amb el codi de sortida %1.").arg(resultado.codigo);
+    else
+        como = QStringLiteral("ha acabat sense dir quin error ha trobat.");
+    return EAppError(paso + QStringLiteral(" ha fallat: ") + como);
+}
+
+bool haFallado(const Procesos::Resultado &resultado)
+{
+    return !resultado.normal || resultado.codigo != 0;
 }
 
 } // namespace
@@ -179,21 +199,24 @@ void convertir(const TXMLVEXDOC &documento, const Parametros &p, const Aviso &av
             throw EAppError(QStringLiteral("No s'ha pogut escriure el fitxer ") + intercambio(p));
     }
 
-    ejecutar(p, comandoConversor(p));
+    const QString conversor = QStringLiteral("El conversor de pàgines");
+    const Procesos::Resultado conversion = ejecutar(p, comandoConversor(p));
     const std::optional<UxmlComApp::TXMLComAppType> answered = UxmlComApp::CargarComApp(intercambio(p));
     if (!answered)
-        throw EAppError(QStringLiteral("El conversor de pàgines no ha deixat cap resposta."));
+        throw fallo(conversor, conversion);
     const UxmlComApp::Respuesta respuesta = UxmlComApp::LeerRespuesta(*answered);
     if (respuesta.resultado == UxmlComApp::Respuesta::Aviso && aviso)
         aviso(respuesta.texto);
     else if (respuesta.resultado == UxmlComApp::Respuesta::Fallo)
-        throw EAppError(respuesta.texto);
+        throw respuesta.texto.trimmed().isEmpty() ? fallo(conversor, conversion) : EAppError(respuesta.texto);
     for (int i = 0; i < documento.numDocumentos(); ++i) {
         if (!QFileInfo::exists(pagina(p, i, QStringLiteral(".pdf"))))
             throw EAppError(QStringLiteral("No s'ha generat el PDF de la pàgina %1.").arg(i + 1));
     }
 
-    ejecutar(p, comandoUnion(p));
+    const Procesos::Resultado unio = ejecutar(p, comandoUnion(p));
+    if (haFallado(unio) || !QFileInfo::exists(total(p)))
+        throw fallo(QStringLiteral("La unió de les pàgines"), unio);
 
     // The header files are XML: the code goes in escaped.
     const QString folder = carpetaConBarra(p.carpetaConversor);
@@ -206,7 +229,7 @@ void convertir(const TXMLVEXDOC &documento, const Parametros &p, const Aviso &av
 
     const QFileInfo before(p.salida);
     const QDateTime modifiedBefore = before.exists() ? before.lastModified() : QDateTime();
-    ejecutar(p, comandoPaginacion(p));
+    const Procesos::Resultado paginacion = ejecutar(p, comandoPaginacion(p));
 
     const QString errorFile = p.salida + QStringLiteral(".txt");
     if (QFileInfo::exists(errorFile)) {
@@ -218,8 +241,11 @@ void convertir(const TXMLVEXDOC &documento, const Parametros &p, const Aviso &av
     }
     // A post-processor that ended without an error file and without writing the output failed.
     const QFileInfo after(p.salida);
-    if (!after.exists() || (modifiedBefore.isValid() && after.lastModified() == modifiedBefore))
+    if (!after.exists() || (modifiedBefore.isValid() && after.lastModified() == modifiedBefore)) {
+        if (haFallado(paginacion))
+            throw fallo(QStringLiteral("No s'ha generat el fitxer PDF. La paginació"), paginacion);
         throw EAppError(QStringLiteral("No s'ha generat el fitxer PDF."));
+    }
 }
 
 } // namespace ConversorPDF

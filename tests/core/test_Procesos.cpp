@@ -40,6 +40,31 @@ TEST(EjecutarYEsperar, RunsInTheFolderAndPassesEveryArgumentAsItIs)
     EXPECT_EQ(Procesos::EsperasEnCurso(), 0);
 }
 
+// How the program ended comes back to the caller, with the first line it wrote as an error.
+TEST(EjecutarYEsperar, TellsHowTheProgramEnded)
+{
+    const struct {
+        const char *guion;
+        bool normal;
+        int codigo;
+        const char *primerError;
+    } casos[] = {
+        {"exit 0", true, 0, ""},
+        {"echo salida; exit 3", true, 3, ""},
+        {"printf '\\n  \\n Primer error \\nsegon\\n' >&2; exit 1", true, 1, "Primer error"},
+        {"kill -9 $$", false, 0, ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.guion);
+        const Procesos::Resultado resultado =
+            Procesos::EjecutarYEsperar(kShell, {QStringLiteral("-c"), QString::fromUtf8(caso.guion)}, QString(), Procesos::Ventana::Oculta);
+        EXPECT_EQ(resultado.normal, caso.normal);
+        if (caso.normal)
+            EXPECT_EQ(resultado.codigo, caso.codigo);
+        EXPECT_EQ(resultado.primerError, QString::fromUtf8(caso.primerError));
+    }
+}
+
 struct ArranqueFallido {
     const char *caso;
     QString programa;

@@ -2,8 +2,11 @@
 // arguments) and acts as the tool the main class names, as the environment tells it:
 //   FAKE_JAVA_LOG          file that receives one JSON line per run
 //   FAKE_STATE, FAKE_CODE, FAKE_DESCRIPTION   the page converter's answer ("0" when unset)
-//   FAKE_CONVERTER=die     the page converter ends without answering
+//   FAKE_CONVERTER=die     the page converter ends without answering, exit code 1
+//   FAKE_CONVERTER=die:<text>   the same after writing a blank line and <text> to its error output
+//   FAKE_CONVERTER=crash   the page converter aborts
 //   FAKE_CONVERTER=nopdf   it answers "0" without writing the page PDFs
+//   FAKE_MERGER=die        the merger ends with exit code 3 without writing the joined file
 //   FAKE_POSTPROCESSOR=die | error:<text>     the post-processor writes nothing, or the error file
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -55,7 +61,12 @@ int converter(const QStringList &args, const QString &exchange)
         pages.append(QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("bytes"), QString::fromLatin1(read(path).toBase64())}});
     }
     log(args, QJsonObject{{QStringLiteral("pages"), pages}});
-    if (env("FAKE_CONVERTER") == QLatin1String("die"))
+    const QString mode = env("FAKE_CONVERTER");
+    if (mode == QLatin1String("crash"))
+        std::abort();
+    if (mode.startsWith(QLatin1String("die:")))
+        std::fprintf(stderr, "\n%s\n\tat a later line\n", mode.mid(4).toLocal8Bit().constData());
+    if (mode.startsWith(QLatin1String("die")))
         return 1;
     if (env("FAKE_CONVERTER") != QLatin1String("nopdf")) {
         for (int i = 0; i < files.size(); ++i) {
@@ -83,6 +94,8 @@ int converter(const QStringList &args, const QString &exchange)
 int merger(const QStringList &all, const QString &folder, const QString &total)
 {
     log(all, {});
+    if (env("FAKE_MERGER") == QLatin1String("die"))
+        return 3;
     const QString base = QFileInfo(total).fileName().chopped(QStringLiteral("tempTotal.pdf").size());
     QByteArray joined;
     QDir dir(folder);

@@ -152,7 +152,7 @@ protected:
     void TearDown() override
     {
         for (const char *name : {"FAKE_JAVA_LOG", "FAKE_STATE", "FAKE_CODE", "FAKE_DESCRIPTION", "FAKE_CONVERTER",
-                                 "FAKE_POSTPROCESSOR"})
+                                 "FAKE_MERGER", "FAKE_POSTPROCESSOR"})
             qunsetenv(name);
     }
 
@@ -254,8 +254,13 @@ TEST_F(Pipeline, ConverterAnswers)
         {"notice_then_success", "", "1", "0", "Imatge no trobada", "ok", 1},
         {"failure_with_code", "", "1", "3", "Pàgina no convertible", "Pàgina no convertible", 0},
         {"other_state", "", "2", "1", "Error greu", "Error greu", 0},
-        {"empty_state", "", "", "", "", "", 0},
-        {"died_without_answer", "die", "0", "", "", "", 0},
+        // Without a description the message says which step failed and how.
+        {"empty_state", "", "", "", "", "El conversor de pàgines ha fallat: ha acabat sense dir quin error ha trobat.", 0},
+        {"failure_without_description", "", "2", "1", " ", "El conversor de pàgines ha fallat: ha acabat sense dir quin error ha trobat.", 0},
+        {"died_without_answer", "die", "0", "", "", "El conversor de pàgines ha fallat: ha acabat amb el codi de sortida 1.", 0},
+        {"died_with_an_error_line", "die:Exception in thread \"main\" java.lang.OutOfMemoryError: Java heap space", "0", "", "",
+         "El conversor de pàgines ha fallat: Exception in thread \"main\" java.lang.OutOfMemoryError: Java heap space", 0},
+        {"crashed", "crash", "0", "", "", "El conversor de pàgines ha fallat: s'ha aturat abans d'acabar.", 0},
         {"success_without_page_pdfs", "nopdf", "0", "", "", "No s'ha generat el PDF de la pàgina 1.", 0},
     };
     for (const auto &c : cases) {
@@ -286,7 +291,7 @@ TEST_F(Pipeline, PostProcessorErrorFile)
         {"file_in_use", "error:El proceso no tiene acceso al archivo X",
          QStringLiteral("Comprovi que l'arxiu\r'") + target + QStringLiteral("'\rno estiga sent utilitzat.")},
         {"other_text", "error:Fallada de prova àç", QStringLiteral("Fallada de prova àç")},
-        {"died_without_a_word", "die", QStringLiteral("No s'ha generat el fitxer PDF.")},
+        {"died_without_a_word", "die", QStringLiteral("No s'ha generat el fitxer PDF. La paginació ha fallat: ha acabat amb el codi de sortida 1.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,6 +300,14 @@ TEST_F(Pipeline, PostProcessorErrorFile)
         EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".txt")));
         EXPECT_TRUE(leftovers().isEmpty());
     }
+}
+
+TEST_F(Pipeline, AFailedMergerIsNamedAndStopsTheConversion)
+{
+    qputenv("FAKE_MERGER", "die");
+    EXPECT_EQ(convert(QString()), QStringLiteral("La unió de les pàgines ha fallat: ha acabat amb el codi de sortida 3."));
+    EXPECT_EQ(runs().size(), 2) << "the post-processor did not run";
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(Pipeline, AnOlderOutputIsNeitherDeletedNorTakenForANewOne)
@@ -306,7 +319,7 @@ TEST_F(Pipeline, AnOlderOutputIsNeitherDeletedNorTakenForANewOne)
     older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     older.close();
     qputenv("FAKE_POSTPROCESSOR", "die");
-    EXPECT_EQ(convert(QString()), QStringLiteral("No s'ha generat el fitxer PDF."));
+    EXPECT_EQ(convert(QString()), QStringLiteral("No s'ha generat el fitxer PDF. La paginació ha fallat: ha acabat amb el codi de sortida 1."));
     EXPECT_EQ(FileIO::readAll(target), QByteArrayLiteral("older"));
 }
 
