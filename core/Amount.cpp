@@ -26,6 +26,16 @@ Cents parse(const QString &text)
     return *cents;
 }
 
+std::optional<Cents> multiply(Cents a, Cents b)
+{
+    // Cents times cents are ten-thousandths.
+    const Wide product = Wide(a) * b;
+    const Wide cents = (product + (product < 0 ? -50 : 50)) / 100;
+    if (cents > kMaxCents || cents < -kMaxCents)
+        return std::nullopt;
+    return Cents(cents);
+}
+
 QString format(Cents cents)
 {
     return DecimalText::fromCents(cents).amountText(DecimalText::Rounding::HalfEven);

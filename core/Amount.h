@@ -22,6 +22,10 @@ std::optional<Cents> tryParse(const QString &text);
 // The same, raising EAppError with the message code "1001" where tryParse gives nothing.
 Cents parse(const QString &text);
 
+// a x b for two amounts (hours times a rate), back in cents with a half cent rounding away from
+// zero; nothing when the product is larger than kMaxCents.
+std::optional<Cents> multiply(Cents a, Cents b);
+
 // "1.234,56", "-12,00", "0,00".
 QString format(Cents cents);
 

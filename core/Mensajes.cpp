@@ -19,3 +19,8 @@ QString ObtenerMensaje(const QString &code, const QString &language)
     // The library owns the text: copy it at once.
     return Windows1252::decode(QByteArray(devuelvevalor_cat(number)));
 }
+
+QString TextoDeError(const QString &mensaje)
+{
+    return !mensaje.isEmpty() && isDigitsOnly(mensaje) ? ObtenerMensaje(mensaje, QStringLiteral("cat")) : mensaje;
+}

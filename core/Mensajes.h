@@ -10,3 +10,7 @@ inline constexpr char kMessageLibraryFile[] = "libFallix_ca.so";
 // "No es troba la llibreria Fallix_ca.dll". A text that is no decimal code (a finished message
 // passed by mistake) comes back unchanged instead of failing.
 QString ObtenerMensaje(const QString &code, const QString &language);
+
+// What the user reads for an error's message: the Catalan text of a message code ("1001", raised
+// by the number and date helpers), any other text unchanged.
+QString TextoDeError(const QString &mensaje);

@@ -1,6 +1,7 @@
 #include "framework/Guarded.h"
 
 #include "core/AppError.h"
+#include "core/Mensajes.h"
 #include "framework/Prompt.h"
 
 #include <QString>
@@ -11,7 +12,8 @@ bool runGuarded(QWidget *parent, const std::function<void()> &action)
         action();
         return true;
     } catch (const EAppError &error) {
-        Prompt::error(parent, error.message());
+        // A number or date helper raises a message code ("1001"): the user reads its text.
+        Prompt::error(parent, TextoDeError(error.message()));
     } catch (const std::exception &error) {
         Prompt::error(parent, QStringLiteral("S'ha produït un error inesperat: %1").arg(QString::fromLocal8Bit(error.what())));
     }

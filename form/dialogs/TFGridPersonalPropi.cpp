@@ -1,6 +1,8 @@
 #include "form/dialogs/TFGridPersonalPropi.h"
 
 #include "core/Amount.h"
+#include "core/AppError.h"
+#include "framework/Guarded.h"
 #include "framework/TKWEditEx.h"
 
 TFGridPersonalPropi::TFGridPersonalPropi(QWidget *parent)
@@ -17,8 +19,12 @@ TFGridPersonalPropi::TFGridPersonalPropi(QWidget *parent)
     TKWEditEx *hours = campo("Horas");
     TKWEditEx *rate = campo("CosteHoras");
     TKWEditEx *amount = campo("Importe");
-    // After the field's own exit check, which may have emptied it.
-    const auto compute = [=] { amount->setText(CalcularImporte(hours->text(), rate->text())); };
+    // After the field's own exit check, which may have emptied it. A value loaded from a damaged
+    // file can make the product too large: the user is told, and no amount is shown.
+    const auto compute = [=, this] {
+        amount->clear();
+        runGuarded(this, [=] { amount->setText(CalcularImporte(hours->text(), rate->text())); });
+    };
     connect(hours, &TKWEditEx::exited, this, compute);
     connect(rate, &TKWEditEx::exited, this, compute);
 }
@@ -29,6 +35,8 @@ QString TFGridPersonalPropi::CalcularImporte(const QString &horas, const QString
     const std::optional<Amount::Cents> rate = Amount::tryParse(costeHora);
     if (horas.isEmpty() || costeHora.isEmpty() || !hours || !rate)
         return Amount::format(0);
-    // Cents times cents are ten-thousandths: back to cents, a half cent rounding up.
-    return Amount::format((*hours * *rate + 50) / 100);
+    const std::optional<Amount::Cents> product = Amount::multiply(*hours, *rate);
+    if (!product)
+        throw EAppError(kImporteDemasiadoGrande);
+    return Amount::format(*product);
 }

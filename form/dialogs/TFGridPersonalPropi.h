@@ -11,6 +11,9 @@ class TFGridPersonalPropi : public EditorFila
 public:
     explicit TFGridPersonalPropi(QWidget *parent = nullptr);
 
-    // Hours times cost per hour as an amount text; "0,00" unless both hold an amount.
+    // Hours times cost per hour as an amount text; "0,00" unless both hold an amount. Raises
+    // EAppError kImporteDemasiadoGrande when the product is beyond the largest amount.
     static QString CalcularImporte(const QString &horas, const QString &costeHora);
+    static inline const QString kImporteDemasiadoGrande = QStringLiteral(
+        "L'import (hores dedicades per cost per hora) és massa gran. Reviseu les hores i el cost per hora.");
 };

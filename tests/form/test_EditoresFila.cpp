@@ -1,6 +1,7 @@
 #include "EditorTest.h"
 #include "GridRows.h"
 
+#include "core/AppError.h"
 #include "core/Mensajes.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "form/dialogs/TFGridColaboracion.h"
@@ -227,6 +228,27 @@ TEST_F(EditorTest, StaffAmountIsHoursTimesRate)
     FieldFocus::moveTo(field(editor, "Persona"));
     EXPECT_EQ(text(editor, "Importe"), "9.999.890,00");
     EXPECT_EQ(TFGridPersonalPropi::CalcularImporte("0,50", "0,01"), "0,01") << "half a cent rounds up";
+}
+
+// Hours loaded from a damaged file can be far beyond what the field lets anyone type: the product
+// ends in a message, and the amount field shows nothing.
+TEST_F(EditorTest, StaffCostOfAHugeLoadedValueEndsInAMessage)
+{
+    const QString enorme = QStringLiteral("99.999.999.999.999,99");
+    EXPECT_EQ(TFGridPersonalPropi::CalcularImporte(enorme, QStringLiteral("0,01")), QStringLiteral("1.000.000.000.000,00"));
+    try {
+        TFGridPersonalPropi::CalcularImporte(enorme, QStringLiteral("999,99"));
+        ADD_FAILURE() << "no error";
+    } catch (const EAppError &error) {
+        EXPECT_EQ(error.message(), TFGridPersonalPropi::kImporteDemasiadoGrande);
+    }
+
+    TFGridPersonalPropi editor;
+    editor.EstablecerModo(1, {QStringLiteral("Anna"), QStringLiteral("Tècnica"), enorme, QStringLiteral("20,00"), QStringLiteral("0,00"), QString()});
+    type(editor, "CosteHoras", QStringLiteral("999,99"));
+    FieldFocus::moveTo(field(editor, "Persona"));
+    EXPECT_EQ(prompt.messages, QStringList{TFGridPersonalPropi::kImporteDemasiadoGrande});
+    EXPECT_EQ(text(editor, "Importe"), QString());
 }
 
 TEST_F(EditorTest, CollaborationRowsGetAKeyOfTheirOwn)

@@ -4,6 +4,7 @@
 #include "SolicitudesPrueba.h"
 #include "core/AppError.h"
 #include "core/Mensajes.h"
+#include "framework/Guarded.h"
 #include "framework/TCheckBoxEx.h"
 #include "framework/TKWEditEx.h"
 #include "framework/TablaGrid.h"
@@ -95,6 +96,16 @@ protected:
 
     TFMRQTCoop *formulario = nullptr;
 };
+
+// An amount changed outside the program is no number: the validation ends with the message text
+// of the number error, as the main window shows it, never with its bare code.
+TEST_F(Validacion, ADamagedAmountEndsInItsMessageText)
+{
+    rellenarValida();
+    poner(QStringLiteral("prestotproj"), QStringLiteral("12a,00"));
+    EXPECT_FALSE(runGuarded(formulario, [this] { formulario->ValidarSolicitud(); }));
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("El valor introduït no és un número vàlid.")});
+}
 
 TEST_F(Validacion, ACompleteApplicationHasNoEntry)
 {
