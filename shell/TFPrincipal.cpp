@@ -72,7 +72,6 @@ TFPrincipal::TFPrincipal(QWidget *parent)
     crearAcciones();
     crearMenus();
     crearBarrasHerramientas();
-    crearVentanaErrores();
     crearBarraEstado();
     SetIdioma(1);
     EntornoSolicitud::install(this);
@@ -204,6 +203,15 @@ void TFPrincipal::crearBarraEstado()
     m_barra->setPanelText(0, QStringLiteral("TAVEX 2019"));
     m_barra->setPanelText(1, QStringLiteral("Versió: ") + GetVersion());
     setStatusBar(m_barra);
+}
+
+TFErrores *TFPrincipal::VentanaErrores()
+{
+    // Made when first needed, not at start-up: it is hidden until a validation, and building it is a
+    // good share of the window's construction.
+    if (!m_ventanaErrores)
+        crearVentanaErrores();
+    return m_ventanaErrores;
 }
 
 void TFPrincipal::crearVentanaErrores()

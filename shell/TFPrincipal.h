@@ -31,7 +31,7 @@ public:
     // The bottom dock panel; collapsed while it holds no visible form.
     TDockPanel *DockPanel3() const { return m_dockPanel; }
     // The one error list of the run: hidden and floating until a validation docks it.
-    TFErrores *VentanaErrores() const { return m_ventanaErrores; }
+    TFErrores *VentanaErrores();
     TAceptStatusBar *barra() const { return m_barra; }
 
     // The action of that name ("Editar", "Borrador", "Action3", ...).

@@ -45,7 +45,7 @@ void InstalarObtencionCodigo(std::function<void(TFSolicitud &formulario)> obtene
 
 ListaErrores *TFPrincipal::Errores()
 {
-    return m_ventanaErrores;
+    return VentanaErrores();
 }
 
 void TFPrincipal::SetEditarHabilitado(bool habilitado)
@@ -62,15 +62,17 @@ TFSolicitud *TFPrincipal::FormularioActivo() const
 
 void TFPrincipal::validarEnLista(TFSolicitud *form)
 {
-    m_ventanaErrores->Idioma = QStringLiteral("cat");
-    m_ventanaErrores->Limpiar();
+    TFErrores *errores = VentanaErrores();
+    errores->Idioma = QStringLiteral("cat");
+    errores->Limpiar();
     form->ValidarSolicitud();
 }
 
 void TFPrincipal::MostrarErrores()
 {
-    m_dockPanel->dock(m_ventanaErrores);
-    ShowDockable(m_ventanaErrores, true);
+    TFErrores *errores = VentanaErrores();
+    m_dockPanel->dock(errores);
+    ShowDockable(errores, true);
     GetDockHandler()->RefreshLayout();
 }
 
@@ -106,10 +108,10 @@ void TFPrincipal::ValidarExecute()
     if (!form->ConfirmarCampoActivo())
         return;
     validarEnLista(form);
-    if (m_ventanaErrores->TieneErrores()) {
+    if (VentanaErrores()->TieneErrores()) {
         MostrarErrores();
     } else {
-        ShowDockable(m_ventanaErrores, false);
+        ShowDockable(VentanaErrores(), false);
         Prompt::information(this, kValidadaConExito);
     }
 }
@@ -126,7 +128,7 @@ void TFPrincipal::EnviarExecute()
     }
     // The validation confirms the field being edited itself.
     validarEnLista(form);
-    if (m_ventanaErrores->TieneErrores()) {
+    if (VentanaErrores()->TieneErrores()) {
         MostrarErrores();
         return;
     }
@@ -166,13 +168,13 @@ void TFPrincipal::Action1Execute()
     }
     // A list already on screen is printed as it stands.
     const bool confirmado = form->ConfirmarCampoActivo();
-    if (!m_ventanaErrores->IsShowing()) {
+    if (!VentanaErrores()->IsShowing()) {
         if (!confirmado)
             return;
         validarEnLista(form);
     }
-    if (m_ventanaErrores->TieneErrores())
-        m_ventanaErrores->Imprimir1Click();
+    if (VentanaErrores()->TieneErrores())
+        VentanaErrores()->Imprimir1Click();
     else
         Prompt::information(this, kValidadaConExito);
 }

@@ -34,7 +34,7 @@ protected:
 
     TFMRQTCoop *activo() const { return qobject_cast<TFMRQTCoop *>(principal.FormularioActivo()); }
     void ejecutar(const char *accion) { principal.accion(QString::fromLatin1(accion))->trigger(); }
-    int filaDe(const QString &control) const
+    int filaDe(const QString &control)
     {
         for (int fila = 0; fila < principal.VentanaErrores()->filas(); ++fila) {
             if (principal.VentanaErrores()->control(fila) == control)
