@@ -15,29 +15,29 @@ constexpr char kSubmissionAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 
 QString encode(const QByteArray &bytes, const char *alphabet, char pad)
 {
-    QByteArray out;
-    out.reserve(4 * ((bytes.size() + 2) / 3));
+    QString out(4 * ((bytes.size() + 2) / 3), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     for (; i + 3 <= n; i += 3) {
-        out.append(alphabet[in[i] >> 2]);
-        out.append(alphabet[((in[i] << 4) & 63) + (in[i + 1] >> 4)]);
-        out.append(alphabet[((in[i + 1] & 15) << 2) + (in[i + 2] >> 6)]);
-        out.append(alphabet[in[i + 2] & 63]);
+        *o++ = char16_t(alphabet[in[i] >> 2]);
+        *o++ = char16_t(alphabet[((in[i] << 4) & 63) + (in[i + 1] >> 4)]);
+        *o++ = char16_t(alphabet[((in[i + 1] & 15) << 2) + (in[i + 2] >> 6)]);
+        *o++ = char16_t(alphabet[in[i + 2] & 63]);
     }
     if (n - i == 1) {
-        out.append(alphabet[in[i] >> 2]);
-        out.append(alphabet[(in[i] << 4) & 63]);
-        out.append(pad);
-        out.append(pad);
+        *o++ = char16_t(alphabet[in[i] >> 2]);
+        *o++ = char16_t(alphabet[(in[i] << 4) & 63]);
+        *o++ = char16_t(pad);
+        *o++ = char16_t(pad);
     } else if (n - i == 2) {
-        out.append(alphabet[in[i] >> 2]);
-        out.append(alphabet[((in[i] << 4) & 63) + (in[i + 1] >> 4)]);
-        out.append(alphabet[(in[i + 1] & 15) << 2]);
-        out.append(pad);
+        *o++ = char16_t(alphabet[in[i] >> 2]);
+        *o++ = char16_t(alphabet[((in[i] << 4) & 63) + (in[i + 1] >> 4)]);
+        *o++ = char16_t(alphabet[(in[i + 1] & 15) << 2]);
+        *o++ = char16_t(pad);
     }
-    return QString::fromLatin1(out);
+    return out;
 }
 
 constexpr std::array<signed char, 256> standardValues()

@@ -1,5 +1,7 @@
 #include "core/Textos.h"
 
+#include <algorithm>
+
 bool isDigitsOnly(const QString &text)
 {
     if (text.isEmpty())
@@ -64,6 +66,12 @@ TabColumns SepararTabuladores(const QString &line)
 
 QString EscaparXML(const QString &text)
 {
+    // Most texts, the large base64 data above all, hold nothing to escape: share them, no copy.
+    const auto special = [](QChar c) {
+        return c == u'"' || c == u'&' || c == u'\'' || c == u'<' || c == u'>';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {

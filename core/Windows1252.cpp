@@ -44,11 +44,11 @@ bool canEncode(const QString &text)
 
 QByteArray encode(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (QChar c : text) {
         const int b = byteOf(c.unicode());
-        bytes.append(b >= 0 ? char(b) : '?');
+        *out++ = b >= 0 ? char(b) : '?';
     }
     return bytes;
 }

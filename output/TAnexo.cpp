@@ -43,7 +43,12 @@ QString TAnexo::anexoXML() const
         xml += kTab + kTab + QStringLiteral("<format>B64</format>") + crlf;
     else if (m_format == ZLIB_B64)
         xml += kTab + kTab + QStringLiteral("<format>ZLIB_B64</format>") + crlf;
-    xml += kTab + kTab + QStringLiteral("<data>") + EscaparXML(m_data) + QStringLiteral("</data>") + crlf;
+    // The data is the large part: appended once into room made for it, not through temporaries.
+    const QString data = EscaparXML(m_data);
+    xml.reserve(xml.size() + data.size() + 64);
+    xml += kTab + kTab + QStringLiteral("<data>");
+    xml += data;
+    xml += QStringLiteral("</data>") + crlf;
     xml += kTab + QStringLiteral("</attachment>") + crlf;
     return xml;
 }

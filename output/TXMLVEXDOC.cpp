@@ -84,9 +84,17 @@ QString TXMLVEXDOC::componerXML() const
     xml += QStringLiteral("<procedure></procedure>") + kCrLf;
     xml += QStringLiteral("<workflow>") + kCrLf + QStringLiteral("</workflow>") + kCrLf;
     xml += QStringLiteral("<instance>") + kCrLf + QStringLiteral("</instance>") + kCrLf;
+    // The attachments carry the bulk of the text: make room for them once.
+    QStringList attachments;
+    qsizetype attachmentsSize = 0;
+    for (const auto &attachment : m_attachments) {
+        attachments << attachment->anexoXML();
+        attachmentsSize += attachments.last().size();
+    }
+    xml.reserve(xml.size() + attachmentsSize + 256);
     xml += QStringLiteral("<attachments>") + kCrLf;
-    for (const auto &attachment : m_attachments)
-        xml += attachment->anexoXML();
+    for (const QString &attachment : std::as_const(attachments))
+        xml += attachment;
     xml += QStringLiteral("</attachments>") + kCrLf;
     xml += QStringLiteral("<security>") + kCrLf + QStringLiteral(" <signatures>") + kCrLf
          + QStringLiteral(" </signatures>") + kCrLf + QStringLiteral("</security>") + kCrLf;
