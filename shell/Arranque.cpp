@@ -11,9 +11,16 @@
 #include "shell/TFPrincipal.h"
 #include "shell/TraduccionesQt.h"
 
+#include <QFontDatabase>
+
+#include <future>
+
 std::unique_ptr<TFPrincipal> Arrancar()
 {
     Registro::actual().adelantar();
+    // The first text a window measures makes Qt read the system's fonts, the slowest step of its
+    // construction; they are read meanwhile, while the lists are read and the window is built.
+    const std::future<void> fuentes = std::async(std::launch::async, [] { QFontDatabase::families(); });
     // Before any window or message: Qt's own buttons and dialogs speak Catalan too.
     static QTranslator *const traducciones = CargarTraduccionesQt();
     Q_UNUSED(traducciones);
