@@ -117,18 +117,31 @@ void ReglasCampos::mostrarAyuda(int alto, int ancho, const QString &fichero, QWi
 
 void ReglasCampos::ayudaAlEntrar(TKWEditEx *campo)
 {
-    if (!campo->text().isEmpty())
-        return;
-    if (const auto tamano = tamanoAyuda(campo->HelpContext()))
-        mostrarAyuda(tamano->height(), tamano->width(), QStringLiteral("ajuda%1.rvf").arg(campo->HelpContext()), m_formulario);
+    if (campo->text().isEmpty())
+        ayudaDelCampo(campo, campo->HelpContext());
 }
 
 void ReglasCampos::ayudaAlEntrar(TMemoEx *campo)
 {
-    if (!campo->toPlainText().isEmpty())
+    if (campo->toPlainText().isEmpty())
+        ayudaDelCampo(campo, campo->HelpContext());
+}
+
+// The help is modal: opened while the focus is still arriving in the field, the window's other followers
+// of the focus would see the field only after the help had closed, with no window active, and move the
+// focus on to the next control. It opens once the focus has arrived, if the field still holds its window's focus.
+void ReglasCampos::ayudaDelCampo(QWidget *campo, int contexto)
+{
+    const auto tamano = tamanoAyuda(contexto);
+    if (!tamano)
         return;
-    if (const auto tamano = tamanoAyuda(campo->HelpContext()))
-        mostrarAyuda(tamano->height(), tamano->width(), QStringLiteral("ajuda%1.rvf").arg(campo->HelpContext()), m_formulario);
+    QMetaObject::invokeMethod(
+        campo,
+        [this, campo, alto = tamano->height(), ancho = tamano->width(), contexto] {
+            if (campo->window()->focusWidget() == campo)
+                mostrarAyuda(alto, ancho, QStringLiteral("ajuda%1.rvf").arg(contexto), m_formulario);
+        },
+        Qt::QueuedConnection);
 }
 
 void ReglasCampos::enlazarEntradas()

@@ -83,6 +83,7 @@ private:
     void mostrarAyuda(int alto, int ancho, const QString &fichero, QWidget *propietario);
     void ayudaAlEntrar(TKWEditEx *campo);
     void ayudaAlEntrar(TMemoEx *campo);
+    void ayudaDelCampo(QWidget *campo, int contexto);
 
     void salirNif(TKWEditEx *campo);
     void salirCodigoPostal(TKWEditEx *campo, const QString &municipio, const QString &comarca);

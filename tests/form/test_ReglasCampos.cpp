@@ -306,12 +306,54 @@ TEST_F(FormularioReglas, EnteringAnEmptyFieldShowsItsHelpWhenThePageExists)
         return int(QDialog::Accepted);
     });
     edit("solemp")->setFocus();
+    QCoreApplication::processEvents();
     EXPECT_EQ(tamano, QSize(410, 250));
     EXPECT_EQ(texto, QStringLiteral("Ajuda 22"));
     edit("solnombre")->setFocus();
+    QCoreApplication::processEvents();
     edit("solemp")->setText(QStringLiteral("Empresa"));
     edit("solemp")->setFocus(); // not empty: no help
+    QCoreApplication::processEvents();
     EXPECT_TRUE(prompt.dialogs.empty());
+}
+
+// The help is a modal window. Opened while the focus is still arriving in the field, the main window's
+// own followers of the focus (its sub-window among them) would only see the field after the help had
+// closed, with no window active, and move the focus on: the user's typing would go to the next control.
+TEST_F(FormularioReglas, TheHelpOfAFieldOpensOnceTheFocusHasArrived)
+{
+    ayuda(QStringLiteral("39"));
+    edit("prestotproj")->SetHelpContext(39);
+    enlazar();
+    QWidget *vistoAlAyudar = nullptr;
+    QWidget *visto = nullptr;
+    QObject seguidor;
+    QObject::connect(qApp, &QApplication::focusChanged, &seguidor, [&](QWidget *, QWidget *ahora) { visto = ahora; });
+    prompt.dialogs.push_back([&](QDialog *) {
+        vistoAlAyudar = visto;
+        return int(QDialog::Accepted);
+    });
+    edit("prestotproj")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt.dialogs.empty());
+    EXPECT_EQ(vistoAlAyudar, edit("prestotproj"));
+    EXPECT_EQ(QApplication::focusWidget(), edit("prestotproj"));
+}
+
+TEST_F(FormularioReglas, NoHelpOnceTheFocusHasLeftTheField)
+{
+    ayuda(QStringLiteral("39"));
+    edit("prestotproj")->SetHelpContext(39);
+    enlazar();
+    int mostradas = 0;
+    prompt.dialogs.push_back([&](QDialog *) {
+        ++mostradas;
+        return int(QDialog::Accepted);
+    });
+    edit("prestotproj")->setFocus();
+    edit("solemp")->setFocus(); // left before the help could open
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mostradas, 0);
 }
 
 TEST_F(FormularioReglas, ChangesAreCopiedIntoTheirFields)

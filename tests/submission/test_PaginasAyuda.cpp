@@ -13,6 +13,7 @@
 #include "submission/TFConexionInternet.h"
 #include "submission/TFPresentar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -96,12 +97,14 @@ TEST_F(PaginasAyuda, EnteringAnEmptyJobsFieldShowsItsPage)
         auto *campo = formulario->findChild<TKWEditEx *>(QString::fromLatin1(nombre));
         esperarAyuda(QString::fromLatin1(nombre));
         FieldFocus::moveTo(campo);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(prompt.dialogs.empty()) << "no help window for " << nombre;
         prompt.dialogs.clear();
         // A field that holds a value opens nothing.
         campo->setText(QStringLiteral("3,00"));
         FieldFocus::moveTo(formulario->Paginas()->tabBar());
         FieldFocus::moveTo(campo);
+        QCoreApplication::processEvents();
         FieldFocus::moveTo(formulario->Paginas()->tabBar());
     }
 }
