@@ -14,7 +14,6 @@
 #include "framework/Prompt.h"
 #include "framework/TKWEditEx.h"
 #include "framework/TMemoEx.h"
-#include "shell/Ayuda.h"
 #include "shell/CodigoPostal.h"
 #include "shell/TFAyuda00.h"
 
@@ -106,11 +105,7 @@ void ReglasCampos::mostrarAyuda(int alto, int ancho, const QString &fichero, QWi
 {
     // A missing or unreadable help page is not worth a message: the window is simply not shown.
     try {
-        if (!Ayuda::existe(fichero))
-            return;
-        TFAyuda00 ayuda(propietario);
-        ayuda.CargarAyuda(alto, ancho, fichero);
-        Prompt::exec(&ayuda);
+        TFAyuda00::MostrarSiExiste(propietario, alto, ancho, fichero);
     } catch (const EAppError &) {
     }
 }

@@ -81,6 +81,24 @@ void TFSolicitud::GuardarSolicitud()
     Guardar();
 }
 
+namespace {
+
+// Sets the integrity hash and replaces the stored file whole; returns the hash written.
+QString escribirConHash(const QDomDocument &documento, TXMLSolicitudType solicitud, const QString &ruta)
+{
+    QString hash;
+    try {
+        hash = ActualizarHash(solicitud);
+    } catch (...) {
+        // Without a hash the next unchanged check reports a change; the data are saved anyway.
+        solicitud.Get_cabecera().Set_hash(QString());
+    }
+    Xml::writeEnciphered(documento, ruta);
+    return hash;
+}
+
+} // namespace
+
 void TFSolicitud::Guardar(const std::function<void(TXMLCabeceraType)> &ajustarCabecera)
 {
     const QString ruta = RutaFichero();
@@ -91,19 +109,20 @@ void TFSolicitud::Guardar(const std::function<void(TXMLCabeceraType)> &ajustarCa
     TXMLDatosType datos = solicitud.Get_datos();
     GuardarCampos(datos.Get_campos());
     GuardarTablas(datos.Get_tablas());
-
-    QString hash;
-    try {
-        hash = ActualizarHash(solicitud);
-    } catch (...) {
-        // Without a hash the next unchanged check reports a change; the data are saved anyway.
-        solicitud.Get_cabecera().Set_hash(QString());
-    }
-    Xml::writeEnciphered(documento, ruta);
+    const QString hash = escribirConHash(documento, solicitud, ruta);
 
     m_documento = documento;
     m_solicitud = solicitud;
     m_hashGuardado = hash;
+}
+
+void TFSolicitud::GuardarCabecera(const std::function<void(TXMLCabeceraType)> &ajustarCabecera)
+{
+    const QString ruta = RutaFichero();
+    const QDomDocument documento = Xml::readEnciphered(ruta);
+    const TXMLSolicitudType solicitud = GetSolicitud(documento);
+    ajustarCabecera(solicitud.Get_cabecera());
+    m_hashGuardado = escribirConHash(documento, solicitud, ruta);
 }
 
 bool TFSolicitud::SinCambios()

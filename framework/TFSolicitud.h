@@ -87,9 +87,10 @@ public:
     QDomDocument Documento() const { return m_documento; }
     FicheroDatos::TXMLSolicitudType Solicitud() const { return m_solicitud; }
     QString HashGuardado() const { return m_hashGuardado; }
-    // For a header change written into the file by someone else (the granted code): the hash the
-    // file now holds.
-    void SetHashGuardado(const QString &hash) { m_hashGuardado = hash; }
+    // Writes header values (a granted code, a state) straight into the stored file, with a fresh
+    // integrity hash, leaving the form's unsaved fields out of it; the remembered hash becomes the
+    // one written. On any failure the stored file and the form stay as they were.
+    void GuardarCabecera(const std::function<void(FicheroDatos::TXMLCabeceraType)> &ajustarCabecera);
     // The application file in the store.
     QString RutaFichero() const;
 

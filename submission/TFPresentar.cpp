@@ -2,7 +2,6 @@
 
 #include "core/AppError.h"
 #include "core/xml/FicheroDatos.h"
-#include "core/xml/XmlDocument.h"
 #include "form/TFMRQTCoop.h"
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
@@ -142,25 +141,15 @@ void TFPresentar::BitBtn1Click()
 
     // The file takes the code first, read and written whole in memory: when it cannot be read the
     // form is left as it was, neither coded nor locked.
-    const QString ruta = formulario->RutaFichero();
-    const QDomDocument documento = Xml::readEnciphered(ruta);
-    const FicheroDatos::TXMLSolicitudType solicitud = FicheroDatos::GetSolicitud(documento);
-    const FicheroDatos::TXMLCabeceraType cabecera = solicitud.Get_cabecera();
-    cabecera.Set_codigoVORIK(codigo);
-    cabecera.Set_estado(kPresentadaM);
-    QString hash;
-    try {
-        hash = FicheroDatos::ActualizarHash(solicitud);
-    } catch (...) {
-        cabecera.Set_hash(QString());
-    }
-    Xml::writeEnciphered(documento, ruta);
+    formulario->GuardarCabecera([&codigo](FicheroDatos::TXMLCabeceraType cabecera) {
+        cabecera.Set_codigoVORIK(codigo);
+        cabecera.Set_estado(kPresentadaM);
+    });
 
     MostrarCodigoSinBarras(formulario, codigo);
     BloquearFormulario(formulario);
     formulario->SetEstado(kPresentadaM);
     formulario->Solicitud().Get_cabecera().Set_codigoVORIK(codigo);
-    formulario->SetHashGuardado(hash);
     formulario->GuardarSolicitud();
 
     Prompt::information(this, QStringLiteral("Codi obtingut amb èxit, ara pot imprimir la sol·licitud."));

@@ -148,19 +148,8 @@ void anotarExcepcion(const std::exception &error)
 // Writes the granted code into the application file, replacing it whole, and then into the form.
 void guardarCodigo(TFSolicitud &formulario, const QString &codigo)
 {
-    const QString ruta = formulario.RutaFichero();
-    const QDomDocument documento = Xml::readEnciphered(ruta);
-    TXMLSolicitudType solicitud = GetSolicitud(documento);
-    solicitud.Get_cabecera().Set_codigoVORIK(codigo);
-    QString hash;
-    try {
-        hash = ActualizarHash(solicitud);
-    } catch (...) {
-        solicitud.Get_cabecera().Set_hash(QString());
-    }
-    Xml::writeEnciphered(documento, ruta);
+    formulario.GuardarCabecera([&codigo](TXMLCabeceraType cabecera) { cabecera.Set_codigoVORIK(codigo); });
     formulario.Solicitud().Get_cabecera().Set_codigoVORIK(codigo);
-    formulario.SetHashGuardado(hash);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "form/dialogs/ReglasImporte.h"
 #include "framework/Prompt.h"
 #include "framework/TKWEditEx.h"
-#include "shell/Ayuda.h"
 #include "shell/TFAyuda00.h"
 
 #include <QAction>
@@ -78,11 +77,7 @@ void TFCapital::ayudaAlEntrar(TKWEditEx *field)
     const QString name = QStringLiteral("ajuda%1.rvf").arg(field->HelpContext());
     // Help is a courtesy: a missing or unreadable page changes nothing.
     try {
-        if (!Ayuda::existe(name))
-            return;
-        TFAyuda00 help(this);
-        help.CargarAyuda(295, 350, name);
-        Prompt::exec(&help);
+        TFAyuda00::MostrarSiExiste(this, 295, 350, name);
     } catch (...) {
     }
 }

@@ -4,16 +4,15 @@
 // program folder) and the opening of an application whose table holds ROWS rows, beside the saving
 // of that application. Prints the median of the runs in seconds.
 #include "GridRows.h"
-#include "core/ProgramConstants.h"
+#include "core/AppError.h"
 #include "core/ProgramFolder.h"
-#include "core/xml/FicheroDatos.h"
-#include "core/xml/XmlDocument.h"
 #include "fakes/FakeEntornoSolicitud.h"
 #include "fakes/ScriptedPrompt.h"
 #include "form/SolicitudValida.h"
 #include "form/TFMRQTCoop.h"
 #include "framework/TCheckBoxEx.h"
 #include "output/TXMLVEXDOC.h"
+#include "shell/AlmacenSolicitudes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,12 +52,7 @@ void prepararCarpeta(const QString &carpeta)
 
 void crearSolicitud()
 {
-    const QDomDocument documento = Xml::parse("<solicitud></solicitud>", QString());
-    FicheroDatos::TXMLCabeceraType cabecera = FicheroDatos::GetSolicitud(documento).Get_cabecera();
-    cabecera.Set_versionform(ProgramConstants::GetVersionForm());
-    cabecera.Set_versionproy(ProgramConstants::GetVersionProy());
-    cabecera.Set_version(ProgramConstants::GetVersion());
-    Xml::writeEnciphered(documento, ProgramFolder::file(QStringLiteral("Sol·licituds/") + kNombre + QStringLiteral(".vrk")));
+    AlmacenSolicitudes::Crear(kNombre);
 }
 
 std::unique_ptr<TFMRQTCoop> abrir()

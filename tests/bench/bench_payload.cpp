@@ -3,7 +3,6 @@
 // document, composed, compressed and encoded in memory) of a valid application in a program folder
 // of its own made from the built one, RUNS times. Prints the median in seconds.
 #include "core/AppError.h"
-#include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/FicheroDatos.h"
 #include "core/xml/XmlDocument.h"
@@ -11,6 +10,7 @@
 #include "fakes/ScriptedPrompt.h"
 #include "form/SolicitudValida.h"
 #include "form/TFMRQTCoop.h"
+#include "shell/AlmacenSolicitudes.h"
 #include "shell/PiezasPrograma.h"
 #include "submission/UEnvioDatos.h"
 
@@ -42,15 +42,14 @@ void prepararCarpeta(const QString &carpeta)
     ProgramFolder::setPath(carpeta);
 }
 
+// A coded application, as the store makes it and the server's code leaves it.
 void crearSolicitud()
 {
-    const QDomDocument documento = Xml::parse("<solicitud></solicitud>", QString());
-    FicheroDatos::TXMLCabeceraType cabecera = FicheroDatos::GetSolicitud(documento).Get_cabecera();
-    cabecera.Set_versionform(ProgramConstants::GetVersionForm());
-    cabecera.Set_versionproy(ProgramConstants::GetVersionProy());
-    cabecera.Set_version(ProgramConstants::GetVersion());
-    cabecera.Set_codigoVORIK(QStringLiteral("2019000123"));
-    Xml::writeEnciphered(documento, ProgramFolder::file(QStringLiteral("Sol·licituds/") + kNombre + QStringLiteral(".vrk")));
+    AlmacenSolicitudes::Crear(kNombre);
+    const QString fichero = AlmacenSolicitudes::RutaFichero(kNombre);
+    const QDomDocument documento = Xml::readEnciphered(fichero);
+    FicheroDatos::GetSolicitud(documento).Get_cabecera().Set_codigoVORIK(QStringLiteral("2019000123"));
+    Xml::writeEnciphered(documento, fichero);
 }
 
 int medir(const QString &informe, int veces)
