@@ -21,19 +21,26 @@ std::unique_ptr<TFPrincipal> Arrancar()
     // The first text a window measures makes Qt read the system's fonts, the slowest step of its
     // construction; they are read meanwhile, while the lists are read and the window is built.
     const std::future<void> fuentes = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // The passphrase and the lists are read while the window is built; the window shows only once
+    // they are in, so their errors still come before any window.
+    std::future<void> datos = std::async(std::launch::async, [] {
+        Passphrase::current();
+        CargarListados();
+    });
     // Before any window or message: Qt's own buttons and dialogs speak Catalan too.
     static QTranslator *const traducciones = CargarTraduccionesQt();
     Q_UNUSED(traducciones);
+    auto window = std::make_unique<TFPrincipal>();
     try {
-        Passphrase::current();
-        CargarListados();
+        datos.get();
     } catch (const EAppError &error) {
+        window.reset();
         Prompt::error(nullptr, error.message());
         return nullptr;
     }
     static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);
     Q_UNUSED(hintsInstalled);
-    return std::make_unique<TFPrincipal>();
+    return window;
 }
 
 void AlMostrarse(TFPrincipal *window)

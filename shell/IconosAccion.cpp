@@ -3,9 +3,21 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace {
+bool sinTema(const QString &theme)
+{
+    return theme.isEmpty() || theme == QLatin1String("hicolor");
+}
+} // namespace
+
 QIcon IconoAccion(const QString &themeName)
 {
-    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+    // "hicolor" is the base every theme inherits: it holds application icons only, and reading its
+    // long index costs each start-up several milliseconds. Where it is the desktop's theme, Adwaita
+    // takes its place instead of standing behind it.
+    if (sinTema(QIcon::themeName()))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    else if (sinTema(QIcon::fallbackThemeName()))
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     return QIcon::fromTheme(themeName);
 }

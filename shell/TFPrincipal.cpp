@@ -162,6 +162,9 @@ void TFPrincipal::crearMenus()
         {"&Ajuda", {"Funcajuda", "Web", "ConfigCentral", "ConfInternet", nullptr, "Acercade"}},
         {"F&inestra", {"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1"}},
     };
+    // The menu bar stays in the window, where the MDI area puts a maximised form's buttons; asking
+    // the desktop for a global menu bar would also cost a session-bus round trip at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     menuBar()->setObjectName(QStringLiteral("Menu"));
     for (const MenuDef &definition : menus) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(definition.title));

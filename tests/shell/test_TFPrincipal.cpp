@@ -15,11 +15,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QStatusBar>
 #include <QToolBar>
@@ -94,6 +96,8 @@ TEST(TFPrincipal, MenusInOrderWithTheirItems)
         EXPECT_EQ(menus[i]->text(), expected[i].first);
         EXPECT_EQ(texts(menus[i]->menu()->actions()), expected[i].second) << expected[i].first.toStdString();
     }
+    // In the window, never handed to a desktop's global menu bar.
+    EXPECT_FALSE(main.menuBar()->isNativeMenuBar());
 }
 
 TEST(TFPrincipal, ToolBarsLeftToRight)
@@ -121,6 +125,37 @@ TEST(TFPrincipal, ToolBarsLeftToRight)
         EXPECT_EQ(names, expected[i].second) << expected[i].first.toStdString();
         const Qt::ToolButtonStyle style = bars[i]->objectName() == QLatin1String("MImprimir") ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
         EXPECT_EQ(bars[i]->toolButtonStyle(), style) << expected[i].first.toStdString();
+    }
+}
+
+// Every action named after a freedesktop icon shows one, whatever the desktop's theme: its own, or
+// Adwaita where the desktop has only the "hicolor" base or no theme at all.
+TEST(TFPrincipal, ActionIconsComeFromTheDesktopsThemeOrAdwaita)
+{
+    struct Caso
+    {
+        const char *temaDelEscritorio;
+        const char *temaResultante;
+    };
+    const Caso casos[] = {{"hicolor", "Adwaita"}, {"", "Adwaita"}, {"TemaPropio", "TemaPropio"}};
+    const QString tema = QIcon::themeName();
+    const QString respaldo = QIcon::fallbackThemeName();
+    const QStringList rutas = QIcon::themeSearchPaths();
+    const auto restaurar = qScopeGuard([&] {
+        QIcon::setThemeName(tema);
+        QIcon::setFallbackThemeName(respaldo);
+        QIcon::setThemeSearchPaths(rutas);
+    });
+    // Where a desktop's platform looks; the offscreen platform looks nowhere.
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.temaDelEscritorio);
+        QIcon::setThemeName(QString::fromLatin1(caso.temaDelEscritorio));
+        QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+        TFPrincipal main;
+        EXPECT_EQ(QIcon::themeName(), QString::fromLatin1(caso.temaResultante));
+        for (const char *name : {"Nueva", "Guardar", "EditPaste1", "Validar", "Enviar", "Acercade", "ConfInternet"})
+            EXPECT_FALSE(main.accion(QString::fromLatin1(name))->icon().isNull()) << name;
     }
 }
 
