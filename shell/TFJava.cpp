@@ -81,12 +81,11 @@ TFJava::TFJava(QWidget *parent)
     layout->addSpacing(8);
     layout->addLayout(botones);
 
-    auto guarded = [this](void (TFJava::*handler)()) { return [this, handler] { runGuarded(this, [&] { (this->*handler)(); }); }; };
-    connect(m_bitBtn1, &QPushButton::clicked, this, guarded(&TFJava::BitBtn1Click));
-    connect(m_bitBtn2, &QPushButton::clicked, this, guarded(&TFJava::BitBtn2Click));
-    connect(m_badobe, &QPushButton::clicked, this, guarded(&TFJava::BadobeClick));
-    connect(m_bJava, &QPushButton::clicked, this, guarded(&TFJava::BJavaClick));
-    connect(m_bbuscar, &QPushButton::clicked, this, guarded(&TFJava::BbuscarClick));
+    connect(m_bitBtn1, &QPushButton::clicked, this, guardedHandler(this, &TFJava::BitBtn1Click));
+    connect(m_bitBtn2, &QPushButton::clicked, this, guardedHandler(this, &TFJava::BitBtn2Click));
+    connect(m_badobe, &QPushButton::clicked, this, guardedHandler(this, &TFJava::BadobeClick));
+    connect(m_bJava, &QPushButton::clicked, this, guardedHandler(this, &TFJava::BJavaClick));
+    connect(m_bbuscar, &QPushButton::clicked, this, guardedHandler(this, &TFJava::BbuscarClick));
 
     FormCreate();
     setFixedSize(460, sizeHint().height());

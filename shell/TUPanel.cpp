@@ -125,7 +125,7 @@ TUPanel::TUPanel(SolicitudesAbiertas &abiertas, QWidget *parent)
             QToolButton *button = boton(QString::fromLatin1(accion.nombre), accion.texto, this);
             button->setToolTip(accion.hint);
             if (accion.ejecutar)
-                connect(button, &QToolButton::clicked, this, [this, ejecutar = accion.ejecutar] { runGuarded(this, [&] { (this->*ejecutar)(); }); });
+                connect(button, &QToolButton::clicked, this, guardedHandler(this, accion.ejecutar));
             else
                 connect(button, &QToolButton::clicked, this, &QDialog::reject);
             herramientas->addWidget(button);

@@ -173,26 +173,23 @@ void TFConexionInternet::construir()
     layout->addStretch(1);
     layout->addWidget(ActionToolBar1, 0, Qt::AlignRight);
 
-    const auto guardado = [this](void (TFConexionInternet::*handler)()) {
-        return [this, handler] { runGuarded(this, [&] { (this->*handler)(); }); };
-    };
     // Code that selects a radio button or ticks a box runs its handler too, as a click would.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this, guardado](bool marcado) {
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado)
-            guardado(&TFConexionInternet::RadioButton1Click)();
+            guardedHandler(this, &TFConexionInternet::RadioButton1Click)();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this, guardado](bool marcado) {
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado)
-            guardado(&TFConexionInternet::RadioButton2Click)();
+            guardedHandler(this, &TFConexionInternet::RadioButton2Click)();
     });
-    connect(CheckBox1, &QCheckBox::toggled, this, guardado(&TFConexionInternet::CheckBox1Click));
-    connect(estandard, &QCheckBox::toggled, this, guardado(&TFConexionInternet::estandardClick));
-    connect(segur, &QCheckBox::toggled, this, guardado(&TFConexionInternet::segurClick));
-    connect(obtener_proxy, &QPushButton::clicked, this, guardado(&TFConexionInternet::obtener_proxyClick));
-    connect(Btobtenir, &QPushButton::clicked, this, guardado(&TFConexionInternet::BtobtenirClick));
-    connect(BitBtn3, &QPushButton::clicked, this, guardado(&TFConexionInternet::BitBtn3Click));
-    connect(Action1, &QAction::triggered, this, guardado(&TFConexionInternet::BitBtn1Click));
-    connect(Action2, &QAction::triggered, this, guardado(&TFConexionInternet::BitBtn2Click));
+    connect(CheckBox1, &QCheckBox::toggled, this, guardedHandler(this, &TFConexionInternet::CheckBox1Click));
+    connect(estandard, &QCheckBox::toggled, this, guardedHandler(this, &TFConexionInternet::estandardClick));
+    connect(segur, &QCheckBox::toggled, this, guardedHandler(this, &TFConexionInternet::segurClick));
+    connect(obtener_proxy, &QPushButton::clicked, this, guardedHandler(this, &TFConexionInternet::obtener_proxyClick));
+    connect(Btobtenir, &QPushButton::clicked, this, guardedHandler(this, &TFConexionInternet::BtobtenirClick));
+    connect(BitBtn3, &QPushButton::clicked, this, guardedHandler(this, &TFConexionInternet::BitBtn3Click));
+    connect(Action1, &QAction::triggered, this, guardedHandler(this, &TFConexionInternet::BitBtn1Click));
+    connect(Action2, &QAction::triggered, this, guardedHandler(this, &TFConexionInternet::BitBtn2Click));
     for (TKWEdit *campo : findChildren<TKWEdit *>())
         campo->installEventFilter(this);
 

@@ -66,13 +66,10 @@ TFConfcentral::TFConfcentral(QWidget *parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Contenedor);
 
-    const auto guardado = [this](void (TFConfcentral::*handler)()) {
-        return [this, handler] { runGuarded(this, [&] { (this->*handler)(); }); };
-    };
-    connect(Bcomprovar, &QPushButton::clicked, this, guardado(&TFConfcentral::BcomprovarClick));
-    connect(BConfInt, &QPushButton::clicked, this, guardado(&TFConfcentral::BConfIntClick));
-    connect(BConfImp, &QPushButton::clicked, this, guardado(&TFConfcentral::BConfImpClick));
-    connect(BCancelar, &QPushButton::clicked, this, guardado(&TFConfcentral::BCancelarClick));
+    connect(Bcomprovar, &QPushButton::clicked, this, guardedHandler(this, &TFConfcentral::BcomprovarClick));
+    connect(BConfInt, &QPushButton::clicked, this, guardedHandler(this, &TFConfcentral::BConfIntClick));
+    connect(BConfImp, &QPushButton::clicked, this, guardedHandler(this, &TFConfcentral::BConfImpClick));
+    connect(BCancelar, &QPushButton::clicked, this, guardedHandler(this, &TFConfcentral::BCancelarClick));
     setFixedSize(400, sizeHint().height());
 }
 

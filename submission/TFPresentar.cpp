@@ -67,12 +67,9 @@ TFPresentar::TFPresentar(TFSolicitud *formulario, QWidget *parent)
     layout->addWidget(Panel1, 1);
     layout->addWidget(Panel2);
 
-    const auto guardado = [this](void (TFPresentar::*handler)()) {
-        return [this, handler] { runGuarded(this, [&] { (this->*handler)(); }); };
-    };
-    connect(BitBtn1, &QPushButton::clicked, this, guardado(&TFPresentar::BitBtn1Click));
-    connect(BitBtn2, &QPushButton::clicked, this, guardado(&TFPresentar::BitBtn2Click));
-    connect(BitBtn3, &QPushButton::clicked, this, guardado(&TFPresentar::BitBtn3Click));
+    connect(BitBtn1, &QPushButton::clicked, this, guardedHandler(this, &TFPresentar::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, guardedHandler(this, &TFPresentar::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guardedHandler(this, &TFPresentar::BitBtn3Click));
     resize(621, 478);
 }
 

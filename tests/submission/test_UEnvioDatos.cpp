@@ -92,14 +92,15 @@ TEST_F(Envio, BlanksAndLineBreaksAroundTheReplyAreIgnored)
     EXPECT_EQ(leerFichero().Get_cabecera().Get_codigoVORIK(), QStringLiteral("2019-7/A"));
 }
 
-struct CasoCodigo
+// A reply of the server and the message it must give.
+struct CasoRespuesta
 {
     const char *nombre;
     RespuestaPrueba respuesta;
     QString error;
 };
 
-class CodigoRechazado : public Envio, public testing::WithParamInterface<CasoCodigo>
+class CodigoRechazado : public Envio, public testing::WithParamInterface<CasoRespuesta>
 {
 };
 
@@ -124,19 +125,19 @@ TEST_P(CodigoRechazado, GivesItsMessageAndLeavesTheFileAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, CodigoRechazado,
     testing::Values(
-        CasoCodigo{"Version", respuestaCon("version"), kVersion},
-        CasoCodigo{"Acceso", respuestaCon("acceso\r\n"), kSinAcceso},
-        CasoCodigo{"LowerCaseOkIsNoKeyword", respuestaCon("ok\r\n123"), QStringLiteral("S'ha produït el següent error:.ok\r\n123")},
-        CasoCodigo{"BareLineFeedIsNoLineBreak", respuestaCon("OK\n123"), QStringLiteral("S'ha produït el següent error:.OK\n123")},
-        CasoCodigo{"OkWithoutCode", respuestaCon("OK"), kCodigoNoValido},
-        CasoCodigo{"OkWithEmptyCodeLine", respuestaCon("OK\r\n  "), kCodigoNoValido},
-        CasoCodigo{"CodeWithMarkup", respuestaCon("OK\r\n12<b>3"), kCodigoNoValido},
-        CasoCodigo{"CodeInLowerCase", respuestaCon("OK\r\nabc123"), kCodigoNoValido},
-        CasoCodigo{"CodeOnTwoLines", respuestaCon("OK\r\n123\r\n456"), kCodigoNoValido},
-        CasoCodigo{"NotFound", respuestaCon("no", 404), QStringLiteral("No s'ha tobat la direcció indicada (404)")},
-        CasoCodigo{"DroppedConnection", RespuestaPrueba::cerrar(), kSinConexion},
-        CasoCodigo{"SlowerThanTheLimit", respuestaCon("OK\r\n1", 200, 4000), kSinConexion}),
-    [](const testing::TestParamInfo<CasoCodigo> &info) { return std::string(info.param.nombre); });
+        CasoRespuesta{"Version", respuestaCon("version"), kVersion},
+        CasoRespuesta{"Acceso", respuestaCon("acceso\r\n"), kSinAcceso},
+        CasoRespuesta{"LowerCaseOkIsNoKeyword", respuestaCon("ok\r\n123"), QStringLiteral("S'ha produït el següent error:.ok\r\n123")},
+        CasoRespuesta{"BareLineFeedIsNoLineBreak", respuestaCon("OK\n123"), QStringLiteral("S'ha produït el següent error:.OK\n123")},
+        CasoRespuesta{"OkWithoutCode", respuestaCon("OK"), kCodigoNoValido},
+        CasoRespuesta{"OkWithEmptyCodeLine", respuestaCon("OK\r\n  "), kCodigoNoValido},
+        CasoRespuesta{"CodeWithMarkup", respuestaCon("OK\r\n12<b>3"), kCodigoNoValido},
+        CasoRespuesta{"CodeInLowerCase", respuestaCon("OK\r\nabc123"), kCodigoNoValido},
+        CasoRespuesta{"CodeOnTwoLines", respuestaCon("OK\r\n123\r\n456"), kCodigoNoValido},
+        CasoRespuesta{"NotFound", respuestaCon("no", 404), QStringLiteral("No s'ha tobat la direcció indicada (404)")},
+        CasoRespuesta{"DroppedConnection", RespuestaPrueba::cerrar(), kSinConexion},
+        CasoRespuesta{"SlowerThanTheLimit", respuestaCon("OK\r\n1", 200, 4000), kSinConexion}),
+    [](const testing::TestParamInfo<CasoRespuesta> &info) { return std::string(info.param.nombre); });
 
 TEST_F(Envio, AConfigurationThatCannotBeReadEndsTheCallWithItsReasonBeforeAnythingIsSent)
 {
@@ -198,14 +199,7 @@ TEST_F(Envio, ThePayloadIsTheCompressedDocumentInTheWebAlphabetWithItsCheckValue
     EXPECT_EQ(carga.comprimido.left(2), QByteArray("\x78\x9c"));
 }
 
-struct CasoEnvio
-{
-    const char *nombre;
-    RespuestaPrueba respuesta;
-    QString error;
-};
-
-class EnvioRechazado : public Envio, public testing::WithParamInterface<CasoEnvio>
+class EnvioRechazado : public Envio, public testing::WithParamInterface<CasoRespuesta>
 {
 };
 
@@ -230,16 +224,16 @@ TEST_P(EnvioRechazado, LeavesTheApplicationUnsubmittedWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, EnvioRechazado,
     testing::Values(
-        CasoEnvio{"CheckFailed", respuestaCon("HASHROIN"),
+        CasoRespuesta{"CheckFailed", respuestaCon("HASHROIN"),
                   QStringLiteral("Error al comprovar les dades amb el servidor, hi ha hagut una fallada quan s'estaven enviant les "
                                  "dades, per favor, torni a internar-lo més tard.")},
-        CasoEnvio{"Version", respuestaCon("version"), kVersion},
-        CasoEnvio{"Acceso", respuestaCon("acceso"), kSinAcceso},
-        CasoEnvio{"KeywordNotAloneOnItsLine", respuestaCon("DECATEGORIA 12"),
+        CasoRespuesta{"Version", respuestaCon("version"), kVersion},
+        CasoRespuesta{"Acceso", respuestaCon("acceso"), kSinAcceso},
+        CasoRespuesta{"KeywordNotAloneOnItsLine", respuestaCon("DECATEGORIA 12"),
                   QStringLiteral("Error al contactar amb el servidor, si us plau intenteu-ho més tard. Error: DECATEGORIA 12")},
-        CasoEnvio{"ServerError", respuestaCon("", 500), QStringLiteral("Error intern al servidor (500)")},
-        CasoEnvio{"DroppedConnection", RespuestaPrueba::cerrar(), kSinConexion}),
-    [](const testing::TestParamInfo<CasoEnvio> &info) { return std::string(info.param.nombre); });
+        CasoRespuesta{"ServerError", respuestaCon("", 500), QStringLiteral("Error intern al servidor (500)")},
+        CasoRespuesta{"DroppedConnection", RespuestaPrueba::cerrar(), kSinConexion}),
+    [](const testing::TestParamInfo<CasoRespuesta> &info) { return std::string(info.param.nombre); });
 
 struct CasoEmpresa
 {
