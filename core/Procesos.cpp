@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +44,14 @@ public:
 
 } // namespace
 
+QProcessEnvironment EntornoUtf8()
+{
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(kLocaleUtf8));
+    entorno.insert(QStringLiteral("LANG"), QString::fromLatin1(kLocaleUtf8));
+    return entorno;
+}
+
 int LimiteSegundos()
 {
     QFile fichero(ProgramFolder::file(QString::fromLatin1(kFicheroLimite)));
@@ -60,6 +69,7 @@ Resultado EjecutarYEsperar(const QString &programa, const QStringList &parametro
     QProcess proceso;
     proceso.setProgram(programa);
     proceso.setArguments(parametros);
+    proceso.setProcessEnvironment(EntornoUtf8());
     if (!carpeta.isEmpty())
         proceso.setWorkingDirectory(carpeta);
     QByteArray salidaError;

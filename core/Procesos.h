@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ struct Resultado
     QString primerError; // the first non-blank line of its error output (Ventana::Oculta only)
 };
 
+// The environment every outside program runs in: this program's, with a UTF-8 locale whatever the
+// user's ("C" or "POSIX" under service managers, remote shells and minimal installs). The program
+// passes names and paths in UTF-8, and a Java runtime under a non-UTF-8 locale would read each
+// letter outside ASCII of them as "?". "C.UTF-8" exists on every glibc system.
+inline constexpr const char *kLocaleUtf8 = "C.UTF-8";
+QProcessEnvironment EntornoUtf8();
+
 // The setting beside the programs that holds, on its first line, how many seconds an outside
 // program may run; without it, or with no positive number in it, kLimiteSegundosPorDefecto. A
 // longer time than a day is taken as a day.
@@ -30,7 +38,7 @@ int LimiteSegundos();
 
 // Starts `programa` with its arguments in `carpeta` (the current folder when empty) and returns,
 // when it has ended, how it ended: the caller judges that. No shell is involved: each argument reaches
-// the program as it is. Throws EAppError "Error ejecutando comando." when it cannot start.
+// the program as it is, in UTF-8 (EntornoUtf8). Throws EAppError "Error ejecutando comando." when it cannot start.
 // A program still running at the time limit is stopped (asked to end, then killed) and
 // EAppError says so; the caller then treats its output as missing.
 // User actions can run during the wait: callers disable what must not run meanwhile.

@@ -1,5 +1,7 @@
 #include "platform/JavaInstalado.h"
 
+#include "core/Procesos.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -17,6 +19,7 @@ QMap<QString, QString> propiedades(const QString &java)
     QProcess proceso;
     proceso.setProgram(java);
     proceso.setArguments({QStringLiteral("-XshowSettings:properties"), QStringLiteral("-version")});
+    proceso.setProcessEnvironment(Procesos::EntornoUtf8());
     proceso.setStandardInputFile(QProcess::nullDevice());
     proceso.start();
     if (!proceso.waitForFinished(kEsperaMs)) {

@@ -1,5 +1,6 @@
 #include "form/Adjunto.h"
 
+#include "EntornoSinUtf8.h"
 #include "HerramientasJava.h"
 #include "TempProgramFolder.h"
 #include "core/AppError.h"
@@ -87,6 +88,20 @@ TEST_F(AdjuntoHerramienta, AReadablePdfPassesAndNothingIsLeftBesideIt)
     EXPECT_EQ(ficherosDelUsuario(), (QStringList{QStringLiteral("memoria.pdf"), QStringLiteral("pdf_memoria.pdf")}));
     ASSERT_TRUE(propio.open(QIODevice::ReadOnly));
     EXPECT_EQ(propio.readAll(), QByteArray("del usuari"));
+}
+
+// Without a UTF-8 locale a report named with accents is judged as the same file under a plain
+// name, and its scratch copies go too.
+TEST_F(AdjuntoHerramienta, AnAccentedNamePassesWithoutAUtf8Locale)
+{
+    const EntornoSinUtf8 entorno;
+    for (const QString &nombre : {QStringLiteral("memoria xref.pdf"), QStringLiteral("Memòria xref.pdf")}) {
+        SCOPED_TRACE(nombre.toStdString());
+        EXPECT_TRUE(Adjunto::ComprobarConHerramienta(java, carpetaJava, pdfDeUnaPagina(nombre)));
+    }
+    QStringList quedan = ficherosDelUsuario();
+    quedan.sort();
+    EXPECT_EQ(quedan, (QStringList{QStringLiteral("Memòria xref.pdf"), QStringLiteral("memoria xref.pdf")}));
 }
 
 TEST_F(AdjuntoHerramienta, AFileThatIsNoPdfFails)

@@ -1,6 +1,7 @@
 // The whole conversion on the real Java runtime and the project's converter tools.
 #include "output/TXMLVEXDOC.h"
 
+#include "EntornoSinUtf8.h"
 #include "HerramientasJava.h"
 #include "core/AppError.h"
 #include "core/FileIO.h"
@@ -181,6 +182,25 @@ TEST(FontsShipped, AreTheFamiliesThePageTemplatesName)
         EXPECT_TRUE(faces.contains(name + QStringLiteral(" regular"))) << name.toStdString();
         EXPECT_TRUE(faces.contains(name + QStringLiteral(" bold"))) << name.toStdString();
     }
+}
+
+// A program started without a UTF-8 locale (a service manager, a remote shell) still makes the
+// draft of an application whose name has accents and "l·l".
+TEST_F(ConversionJava, AnAccentedNameBecomesItsDraftWithoutAUtf8Locale)
+{
+    QString draft;
+    try {
+        const EntornoSinUtf8 entorno;
+        draft = convert(QStringLiteral("Esborrany_Sol·licitud àè.pdf"), QString());
+    } catch (const EAppError &e) {
+        FAIL() << e.message().toStdString();
+    }
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(u'\n').toStdString();
+    expectNothingLeft();
+    int exitCode = -1;
+    const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), draft}, &exitCode);
+    EXPECT_EQ(exitCode, 0) << check.toStdString();
+    expectPagesInOrder(run(QStringLiteral("pdftotext"), {draft, QStringLiteral("-")}));
 }
 
 // A page's style sheets and other resources are read only from local files of the program folder;
