@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
 {
     Permisos::SoloPropietario();
     QApplication app(argc, argv);
+    Permisos::CerrarCarpetasPropias();
     if (const auto ventana = CrearVentanaMovrel(app.arguments())) {
         ventana->show();
         app.exec();

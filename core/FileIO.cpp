@@ -23,6 +23,21 @@ void open(QFile &file, const QString &path)
         throw EAppError(QStringLiteral("No es pot obrir el fitxer %1: %2").arg(path, file.errorString()));
 }
 
+constexpr QFileDevice::Permissions kSoloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A QSaveFile keeps the mode of the file it replaces: the new one is the owner's only.
+void openPrivately(QSaveFile &file, const QString &path)
+{
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kSoloPropietario))
+        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
+}
+
+void commit(QSaveFile &file, const QString &path)
+{
+    if (!file.commit())
+        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
+}
+
 } // namespace
 
 QByteArray readAll(const QString &path)
@@ -46,8 +61,27 @@ QByteArray readAll(const QString &path, qint64 maxSize)
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
+    openPrivately(file, path);
+    if (file.write(bytes) != bytes.size())
+        file.cancelWriting();
+    commit(file, path);
+}
+
+void copyPrivately(const QString &from, const QString &to)
+{
+    constexpr qint64 kBlock = 1024 * 1024;
+    QFile source(from);
+    open(source, from);
+    QSaveFile target(to);
+    openPrivately(target, to);
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(kBlock);
+        if (source.error() != QFileDevice::NoError)
+            throw EAppError(QStringLiteral("No es pot llegir el fitxer %1: %2").arg(from, source.errorString()));
+        if (target.write(block) != block.size())
+            target.cancelWriting();
+    }
+    commit(target, to);
 }
 
 } // namespace FileIO

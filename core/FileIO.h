@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Whole-file reads and atomic whole-file writes; both throw EAppError naming the file.
+// Whole-file reads, atomic whole-file writes and copies; all throw EAppError naming the file. Every
+// file written or copied is its owner's only (0600), whatever the mode of the file it replaces or
+// copies: the applicant's data is for the user who runs the program.
 namespace FileIO {
 
 QByteArray readAll(const QString &path);
@@ -12,5 +14,9 @@ QByteArray readAll(const QString &path, qint64 maxSize);
 
 // Replaces the file only once every byte is written (QSaveFile), so a failure keeps the old file.
 void writeAtomically(const QString &path, const QByteArray &bytes);
+
+// Copies the file's bytes to `to`, replacing a file of that name only once every byte is written;
+// the copy never carries the source's permissions.
+void copyPrivately(const QString &from, const QString &to);
 
 } // namespace FileIO

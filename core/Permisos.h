@@ -8,4 +8,11 @@ namespace Permisos {
 // its owner only (0600) and every folder is the owner's only (0700). Called first thing at start.
 void SoloPropietario();
 
+// Makes the program folder's folders that hold the applicant's data (the application store, the
+// PDFs, the converters' exchange folder, the checker's log) the owner's only (0700) where they exist
+// and others may read, write or enter them: a program folder laid out or unpacked with wider modes
+// would let other users list the applications' (companies') names. Called at start, once the
+// program folder is known; a folder that cannot be changed is left as it is.
+void CerrarCarpetasPropias();
+
 } // namespace Permisos

@@ -1,6 +1,7 @@
 #include "form/Adjunto.h"
 
 #include "core/AppError.h"
+#include "core/FileIO.h"
 #include "core/Procesos.h"
 #include "output/ComandoJava.h"
 #include "pdf/TLibPDF.h"
@@ -102,8 +103,11 @@ bool ComprobarConHerramienta(const QString &java, const QString &carpetaJava, co
     const QString nombre = QFileInfo(ruta).fileName();
     const QString copia = temporal.filePath(QStringLiteral("pdf_") + nombre);
     const QString informe = temporal.filePath(QStringLiteral("tmp_") + nombre);
-    if (!QFile::copy(ruta, copia))
+    try {
+        FileIO::copyPrivately(ruta, copia);
+    } catch (const EAppError &) {
         throw EAppError(QStringLiteral("No s'ha pogut llegir el fitxer ") + nombre + u'.');
+    }
 
     Procesos::EjecutarYEsperar(java,
                                ComandoJava::argumentos(carpetaJava, ComandoJava::opcionMemoria(ComandoJava::MemoriaFisicaKB()),

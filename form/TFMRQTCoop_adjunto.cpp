@@ -1,6 +1,8 @@
 // The project report attached to the application: choosing and checking it, and opening it.
 #include "form/TFMRQTCoop.h"
 
+#include "core/AppError.h"
+#include "core/FileIO.h"
 #include "core/ProgramFolder.h"
 #include "form/Adjunto.h"
 #include "framework/Guarded.h"
@@ -62,7 +64,9 @@ void TFMRQTCoop::bt_rutaClick()
         return informar(QStringLiteral("El fitxer PDF seleccionat no és vàlid"));
 
     OcultarEspera();
-    if (!QFile::copy(elegido, destino)) {
+    try {
+        FileIO::copyPrivately(elegido, destino);
+    } catch (const EAppError &) {
         Prompt::information(this, QStringLiteral("No s'ha pogut afegir el fitxer."));
         return;
     }

@@ -86,7 +86,7 @@ void copiarArbol(const std::filesystem::path &origen, const std::filesystem::pat
         if (fs::is_directory(estado))
             copiarArbol(entrada.path(), objetivo);
         else if (fs::is_regular_file(estado))
-            fs::copy_file(entrada.path(), objetivo, fs::copy_options::overwrite_existing);
+            FileIO::copyPrivately(QString::fromStdU16String(entrada.path().u16string()), QString::fromStdU16String(objetivo.u16string()));
         // Links and special files are not carried along: only the application's own files are.
     }
 }
@@ -257,8 +257,7 @@ bool Eliminar(const QString &nombre)
 
 void Importar(const QString &origen, const QString &nombre)
 {
-    const QString fichero = RutaFichero(nombre);
-    FileIO::writeAtomically(fichero, FileIO::readAll(origen));
+    FileIO::copyPrivately(origen, RutaFichero(nombre));
     const QFileInfo info(origen);
     const QString carpetaOrigen = info.dir().filePath(info.completeBaseName());
     if (QFileInfo(carpetaOrigen).isDir() && !QFileInfo(carpetaOrigen).isSymLink()) {
@@ -280,7 +279,7 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta)
 {
     ComprobarDestinoExportacion(nombre, fichero, carpeta);
-    FileIO::writeAtomically(fichero, FileIO::readAll(RutaFichero(nombre)));
+    FileIO::copyPrivately(RutaFichero(nombre), fichero);
     CopiarCarpeta(carpeta, RutaCarpeta(nombre));
 }
 

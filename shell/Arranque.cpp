@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/Passphrase.h"
+#include "core/Permisos.h"
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
 #include "framework/TGraphicHintWindow.h"
@@ -17,6 +18,7 @@
 
 std::unique_ptr<TFPrincipal> Arrancar()
 {
+    Permisos::CerrarCarpetasPropias();
     Registro::actual().adelantar();
     // The first text a window measures makes Qt read the system's fonts, the slowest step of its
     // construction; they are read meanwhile, while the lists are read and the window is built.

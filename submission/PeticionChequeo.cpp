@@ -1,11 +1,8 @@
 #include "submission/PeticionChequeo.h"
 
-#include "core/AppError.h"
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
 #include "core/xml/checkxml.h"
-
-#include <QFile>
 
 namespace PeticionChequeo {
 
@@ -67,10 +64,8 @@ QDomDocument Construir(const Uxmlini::TXMLIniType &ini)
 
 void Escribir(const QDomDocument &peticion)
 {
-    const QString ruta = Ruta();
-    Xml::writeEnciphered(peticion, ruta);
-    if (!QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw EAppError(QStringLiteral("No s'ha pogut protegir el fitxer ") + ruta + u'.');
+    // Written, as every file of the program, for its owner only.
+    Xml::writeEnciphered(peticion, Ruta());
 }
 
 } // namespace PeticionChequeo

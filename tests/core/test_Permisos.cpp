@@ -1,8 +1,12 @@
 // What the program creates after start is its user's only, including what the outside programs
 // it starts create.
+#include "core/AppError.h"
 #include "core/FileIO.h"
 #include "core/Permisos.h"
 #include "core/TCrypto.h"
+
+#include "PermisosPrueba.h"
+#include "TempProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +67,57 @@ TEST(Permisos, FilesAndFoldersCreatedAfterStartAreTheOwnersOnly)
         EXPECT_EQ(info.permissions() & kAjenos, QFile::Permissions()) << caso.ruta;
         EXPECT_EQ(info.permissions() & caso.propios, caso.propios) << caso.ruta;
     }
+}
+
+// A file the program writes or copies is its owner's only, whatever the mode of the file it
+// replaces or copies (a report downloaded as 0644, an application exported earlier).
+TEST(Permisos, WrittenAndCopiedFilesAreTheOwnersOnlyWhateverTheModeBefore)
+{
+    QTemporaryDir dir;
+    const auto ruta = [&](const char *nombre) { return dir.filePath(QString::fromUtf8(nombre)); };
+    for (const char *nombre : {"escrit.xml", "origen.pdf", "copia_sobre.pdf"}) {
+        FileIO::writeAtomically(ruta(nombre), "abans");
+        PermisosPrueba::abiertoATodos(ruta(nombre));
+    }
+    FileIO::writeAtomically(ruta("escrit.xml"), "<a/>");
+    FileIO::copyPrivately(ruta("origen.pdf"), ruta("copia_nova.pdf"));
+    FileIO::writeAtomically(ruta("origen.pdf"), "%PDF-1.4");
+    PermisosPrueba::abiertoATodos(ruta("origen.pdf"));
+    FileIO::copyPrivately(ruta("origen.pdf"), ruta("copia_sobre.pdf"));
+
+    for (const char *nombre : {"escrit.xml", "copia_nova.pdf", "copia_sobre.pdf"})
+        PermisosPrueba::esperarSoloPropietario(ruta(nombre));
+    EXPECT_EQ(FileIO::readAll(ruta("copia_nova.pdf")), QByteArray("abans"));
+    EXPECT_EQ(FileIO::readAll(ruta("copia_sobre.pdf")), QByteArray("%PDF-1.4"));
+    // The source keeps its own mode: only what the program makes is changed.
+    EXPECT_TRUE(QFileInfo(ruta("origen.pdf")).permissions().testFlag(QFile::ReadOther));
+    EXPECT_THROW(FileIO::copyPrivately(ruta("no-existeix.pdf"), ruta("res.pdf")), EAppError);
+    EXPECT_FALSE(QFileInfo::exists(ruta("res.pdf")));
+}
+
+// At start the folders that hold the applicant's data are closed to others when a build or an
+// unpacked copy left them open; the other folders of the program folder stay as they are.
+TEST(Permisos, TheDataFoldersAreClosedToOthersAtStart)
+{
+    const TempProgramFolder programa;
+    const QStringList propias = {QStringLiteral("Sol·licituds"), QStringLiteral("PDF"), QStringLiteral("java/temporals"),
+                                 QStringLiteral("log")};
+    for (const QString &carpeta : propias + QStringList{QStringLiteral("Llistats"), QStringLiteral("java")})
+        PermisosPrueba::abiertoATodos(programa.makeFolder(carpeta));
+
+    Permisos::CerrarCarpetasPropias();
+
+    for (const QString &carpeta : propias) {
+        PermisosPrueba::esperarSoloPropietario(programa.file(carpeta));
+        EXPECT_TRUE(QFileInfo(programa.file(carpeta)).permissions().testFlag(QFile::ExeOwner));
+    }
+    EXPECT_TRUE(QFileInfo(programa.file(QStringLiteral("Llistats"))).permissions().testFlag(QFile::ReadOther));
+    EXPECT_TRUE(QFileInfo(programa.file(QStringLiteral("java"))).permissions().testFlag(QFile::ReadOther));
+
+    // A folder the program has not made yet is not made here.
+    QDir(programa.file(QStringLiteral("log"))).removeRecursively();
+    Permisos::CerrarCarpetasPropias();
+    EXPECT_FALSE(QFileInfo::exists(programa.file(QStringLiteral("log"))));
 }
 
 } // namespace

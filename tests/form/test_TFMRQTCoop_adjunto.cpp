@@ -1,4 +1,5 @@
 #include "HerramientasJava.h"
+#include "PermisosPrueba.h"
 #include "SolicitudesPrueba.h"
 #include "core/FileIO.h"
 #include "fakes/FakeRegistro.h"
@@ -164,6 +165,16 @@ TEST_F(AdjuntarInforme, AReadablePdfIsCopiedUnderItsCleanNameAndSaved)
     adjuntar(pdf(QStringLiteral("Àrea d'actuació.PDF")));
     EXPECT_EQ(ruta(), QStringLiteral("Areadactuacio.PDF"));
     EXPECT_EQ(enLaCarpeta(), QStringList{QStringLiteral("Areadactuacio.PDF")});
+}
+
+// The report's copy in the application folder is the user's only, whatever the chosen file's mode.
+TEST_F(AdjuntarInforme, TheReportsCopyIsTheOwnersOnly)
+{
+    const QString elegido = pdf(QStringLiteral("memoria.pdf"));
+    PermisosPrueba::abiertoATodos(elegido);
+    adjuntar(elegido);
+    EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Fitxer adjuntat correctament.")});
+    PermisosPrueba::esperarSoloPropietario(carpeta.file(QStringLiteral("Sol·licituds/") + kNombre + QStringLiteral("/memoria.pdf")));
 }
 
 TEST_F(AdjuntarInforme, RefusedFilesLeaveTheFieldAndTheFolderAsTheyWere)

@@ -4,6 +4,7 @@
 #include "core/xml/FicheroDatos.h"
 #include "core/xml/XmlDocument.h"
 #include "shell/AlmacenSolicitudes.h"
+#include "PermisosPrueba.h"
 #include "TempProgramFolder.h"
 
 #include <QDateTime>
@@ -335,6 +336,32 @@ TEST_F(AlmacenTest, ImportCopiesTheFolderBesideWithoutFollowingLinks)
     EXPECT_EQ(Almacen::ComprobarVersionSolicitud(QStringLiteral("Importada")), 0);
     EXPECT_EQ(leer(Almacen::RutaCarpeta(QStringLiteral("Importada")) + QStringLiteral("/doc.pdf")), QByteArray("pdf"));
     EXPECT_FALSE(QFileInfo::exists(Almacen::RutaCarpeta(QStringLiteral("Importada")) + QStringLiteral("/enllac")));
+}
+
+// What import and export copy is the owner's only, whatever the source's mode or that of an
+// earlier export it replaces.
+TEST_F(AlmacenTest, ImportAndExportCopiesAreTheOwnersOnly)
+{
+    const QString fora = folder.makeFolder(QStringLiteral("fora"));
+    Almacen::Crear(QStringLiteral("Font"));
+    QFile::copy(Almacen::RutaFichero(QStringLiteral("Font")), fora + QStringLiteral("/Importada.vrk"));
+    escribir(fora + QStringLiteral("/Importada/memoria.pdf"), "%PDF-1.4");
+    for (const QString &font : {fora + QStringLiteral("/Importada.vrk"), fora + QStringLiteral("/Importada/memoria.pdf")})
+        PermisosPrueba::abiertoATodos(font);
+
+    Almacen::Importar(fora + QStringLiteral("/Importada.vrk"), QStringLiteral("Importada"));
+    PermisosPrueba::esperarSoloPropietario(Almacen::RutaFichero(QStringLiteral("Importada")));
+    PermisosPrueba::esperarSoloPropietario(Almacen::RutaCarpeta(QStringLiteral("Importada")) + QStringLiteral("/memoria.pdf"));
+
+    const QString exportada = folder.makeFolder(QStringLiteral("exportada"));
+    escribir(exportada + QStringLiteral("/I.vrk"), "older export");
+    escribir(exportada + QStringLiteral("/I/memoria.pdf"), "older export");
+    for (const QString &anterior : {exportada + QStringLiteral("/I.vrk"), exportada + QStringLiteral("/I/memoria.pdf")})
+        PermisosPrueba::abiertoATodos(anterior);
+    Almacen::Exportar(QStringLiteral("Importada"), exportada + QStringLiteral("/I.vrk"), exportada + QStringLiteral("/I"));
+    PermisosPrueba::esperarSoloPropietario(exportada + QStringLiteral("/I.vrk"));
+    PermisosPrueba::esperarSoloPropietario(exportada + QStringLiteral("/I/memoria.pdf"));
+    EXPECT_EQ(leer(exportada + QStringLiteral("/I/memoria.pdf")), QByteArray("%PDF-1.4"));
 }
 
 } // namespace
