@@ -14,9 +14,14 @@
 
 #include <QFontDatabase>
 
+#include <exception>
 #include <future>
 
-std::unique_ptr<TFPrincipal> Arrancar()
+namespace {
+
+const QString kNoArranca = QStringLiteral("No s'ha pogut iniciar el programa.");
+
+std::unique_ptr<TFPrincipal> arrancar()
 {
     Permisos::CerrarCarpetasPropias();
     Registro::actual().adelantar();
@@ -33,16 +38,28 @@ std::unique_ptr<TFPrincipal> Arrancar()
     static QTranslator *const traducciones = CargarTraduccionesQt();
     Q_UNUSED(traducciones);
     auto window = std::make_unique<TFPrincipal>();
-    try {
-        datos.get();
-    } catch (const EAppError &error) {
-        window.reset();
-        Prompt::error(nullptr, error.message());
-        return nullptr;
-    }
+    datos.get();
     static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);
     Q_UNUSED(hintsInstalled);
     return window;
+}
+
+} // namespace
+
+std::unique_ptr<TFPrincipal> Arrancar()
+{
+    // Whatever fails, the window built so far is gone before the message, which is the last thing
+    // the program shows.
+    try {
+        return arrancar();
+    } catch (const EAppError &error) {
+        Prompt::error(nullptr, error.message());
+    } catch (const std::exception &error) {
+        Prompt::error(nullptr, kNoArranca + u' ' + QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Prompt::error(nullptr, kNoArranca);
+    }
+    return nullptr;
 }
 
 void AlMostrarse(TFPrincipal *window)

@@ -17,6 +17,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 // Found by the test framework next to the type, so failures show the entries.
@@ -204,10 +208,16 @@ public:
         ++preguntas;
         return m_arbol.LeerValorRegistro(raiz, clave, nombre, valor);
     }
-    void adelantar() const override { ++adelantos; }
+    void adelantar() const override
+    {
+        ++adelantos;
+        if (alAdelantar)
+            alAdelantar();
+    }
 
     mutable int preguntas = 0;
     mutable int adelantos = 0;
+    std::function<void()> alAdelantar;
 
 private:
     ArbolRegistro m_arbol;
@@ -287,6 +297,37 @@ TEST(Arrancar, MissingListShowsItsMessageAndCreatesNoWindow)
     EXPECT_EQ(prompt.messages, QStringList{cannotOpenMessage(folder.path(QStringLiteral("cnae")))});
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TFPrincipal *>(widget), nullptr);
+}
+
+// A failure of any kind at start-up, not only the program's own errors, is told before the program
+// ends, and no window is left.
+TEST(Arrancar, AnyFailureShowsAMessageAndCreatesNoWindow)
+{
+    const struct {
+        const char *nombre;
+        std::function<void()> fallo;
+        QString mensaje;
+    } casos[] = {
+        {"standard_error", [] { throw std::runtime_error("no queden fils"); },
+         QStringLiteral("No s'ha pogut iniciar el programa. no queden fils")},
+        {"out_of_memory", [] { throw std::bad_alloc(); }, QStringLiteral("No s'ha pogut iniciar el programa. std::bad_alloc")},
+        {"unknown", [] { throw 7; }, QStringLiteral("No s'ha pogut iniciar el programa.")},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ScriptedPrompt prompt;
+        ListFolder folder;
+        folder.writeAll();
+        RegistroContado registro;
+        registro.alAdelantar = caso.fallo;
+
+        std::unique_ptr<TFPrincipal> window;
+        EXPECT_NO_THROW(window = Arrancar());
+        EXPECT_FALSE(window);
+        EXPECT_EQ(prompt.messages, QStringList{caso.mensaje});
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<TFPrincipal *>(widget), nullptr);
+    }
 }
 
 } // namespace
