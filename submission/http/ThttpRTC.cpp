@@ -119,6 +119,12 @@ void ThttpRTC::SetTimeoutRecepcion(int segundos)
         m_timeoutRecepcionMs = segundos * 1000;
 }
 
+void ThttpRTC::SetTimeoutEnvio(int segundos)
+{
+    if (segundos > 0)
+        m_timeoutEnvioMs = segundos * 1000;
+}
+
 void ThttpRTC::SetPlazoTotal(int segundos)
 {
     if (segundos > 0)
@@ -246,7 +252,10 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     connect(reply, &QNetworkReply::uploadProgress, this, [this, &envioNotificado](qint64 enviados, qint64) {
         if (enviados <= 0)
             return;
-        entrarEnFase(Fase::Envio);
+        // Qt reports the upload of a large body again after the request is out: that never
+        // brings back the send limit while the server works on the request.
+        if (m_fase != Fase::Recepcion)
+            entrarEnFase(Fase::Envio);
         envioNotificado = true;
         if (m_progreso)
             m_progreso->enviarDatos(enviados);
@@ -313,7 +322,11 @@ void ThttpRTC::fallar(const QString &codigo, const QString &texto)
 void ThttpRTC::entrarEnFase(Fase fase)
 {
     m_fase = fase;
-    m_vigilante.start(fase == Fase::Recepcion ? m_timeoutRecepcionMs : kTimeoutSegundos * 1000);
+    switch (fase) {
+    case Fase::Conexion: m_vigilante.start(kTimeoutSegundos * 1000); break;
+    case Fase::Envio: m_vigilante.start(m_timeoutEnvioMs); break;
+    case Fase::Recepcion: m_vigilante.start(m_timeoutRecepcionMs); break;
+    }
 }
 
 void ThttpRTC::leerFinal()

@@ -18,13 +18,13 @@ class QNetworkAccessManager;
 // repaint, timers fire and a Cancel button works. HTTPS always verifies the server's certificate:
 // any TLS error ends the request.
 //
-// Time limits: 20 s to connect, 20 s without progress while sending, and the receive limit
-// (20 s unless set) without progress while waiting for and reading the reply. They are limits of
-// silence, so a long upload or a server that works a long time before answering is not cut off;
-// besides them the whole exchange has a deadline (unless set, the receive limit plus two minutes),
-// so a server that trickles its reply cannot hold the request open for ever. A reply body larger
-// than the reply limit (8 MiB unless set) is not read further. Each of these ends the request as a
-// broken exchange (code "0").
+// Time limits: 20 s to connect, 20 s without progress while sending (unless set), and once the
+// request is out only the receive limit (20 s unless set) without progress while waiting for and
+// reading the reply. They are limits of silence, so a long upload or a server that works a long
+// time before answering is not cut off; besides them the whole exchange has a deadline (unless
+// set, the receive limit plus two minutes), so a server that trickles its reply cannot hold the
+// request open for ever. A reply body larger than the reply limit (8 MiB unless set) is not read
+// further. Each of these ends the request as a broken exchange (code "0").
 class ThttpRTC : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,8 @@ public:
     void SetProgreso(IhttpGrafico *receptor);
     // Only a value above 0 changes the limit.
     void SetTimeoutRecepcion(int segundos);
+    // The limit of silence while the request goes out; only a value above 0 changes it.
+    void SetTimeoutEnvio(int segundos);
     // The deadline of the whole exchange; only a value above 0 sets it.
     void SetPlazoTotal(int segundos);
     // The largest reply body taken; only a value above 0 changes it.
@@ -102,6 +104,7 @@ private:
     QTimer m_plazo;
     Fase m_fase = Fase::Conexion;
     int m_timeoutRecepcionMs = kTimeoutSegundos * 1000;
+    int m_timeoutEnvioMs = kTimeoutSegundos * 1000;
     std::optional<int> m_plazoTotalMs;
     qint64 m_limiteRespuesta = kLimiteRespuestaBytes;
     bool m_respuestaExcesiva = false;

@@ -184,6 +184,28 @@ TEST_F(Runner, AReplyTrickledPastTheDeadlineIsABrokenExchange)
     EXPECT_FALSE(http.Respuesta().has_value());
 }
 
+// Once the request is out only the receive limit runs until the reply starts: a server that works
+// on a submission-sized body for longer than the send limit is waited for.
+TEST_F(Runner, AServerWorkingPastTheSendLimitOnALargeBodyIsWaitedFor)
+{
+    RespuestaPrueba aceptada;
+    aceptada.cuerpo = "DECATEGORIA";
+    aceptada.retrasoMs = 2500;
+    servidor.responder([aceptada](const PeticionRecibida &) { return aceptada; });
+    const qsizetype tamanos[] = {1024, 64 * 1024, 2 * 1024 * 1024};
+    for (const qsizetype tamano : tamanos) {
+        SCOPED_TRACE(tamano);
+        ThttpRTC http;
+        http.SetTimeoutEnvio(1);
+        http.SetTimeoutRecepcion(10);
+
+        EXPECT_TRUE(http.Post(QStringLiteral("127.0.0.1"), servidor.puerto(), QStringLiteral("/procesar"),
+                              {QStringLiteral("xml=") + QString(tamano, u'A')}))
+            << http.CodigoError().toStdString();
+        EXPECT_EQ(http.Respuesta(), QByteArray("DECATEGORIA"));
+    }
+}
+
 TEST_F(Runner, AReplyTrickledWithinTheDeadlineArrivesWhole)
 {
     servidor.responder([](const PeticionRecibida &) {
