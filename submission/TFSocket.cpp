@@ -36,6 +36,17 @@ QString sinEsquemas(QString servidor)
     return servidor;
 }
 
+// A refused certificate is named with Qt's reason, so that whoever looks after the machine knows
+// what to mend (the date, the server's name, or its authority in the extra authorities file).
+QString textoRechazoCertificado(const QString &motivo, bool espanol)
+{
+    if (motivo.isEmpty())
+        return {};
+    return (espanol ? QStringLiteral("Se ha rechazado el certificado del servidor: ")
+                    : QStringLiteral("S'ha rebutjat el certificat del servidor: "))
+        + motivo + u'.';
+}
+
 } // namespace
 
 TFSocket::TFSocket(tfConexion &conexion, const QString &idioma, QWidget *parent)
@@ -178,7 +189,8 @@ void TFSocket::Ejecutar()
         m_conexion.respuesta.reset();
         // Every failure carries a code, so no caller can take it for an empty success.
         m_conexion.codigoError = m_http->CodigoError().isEmpty() ? QStringLiteral("0") : m_http->CodigoError();
-        m_conexion.textoError = TraducirError(m_conexion.codigoError, m_idioma);
+        m_conexion.textoError = TraducirError(m_conexion.codigoError, m_idioma)
+            + textoRechazoCertificado(m_http->RechazoCertificado(), Espanol());
     } else {
         m_conexion.respuesta = *m_http->Respuesta();
         m_conexion.codigoError.clear();

@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QUrl>
 
 namespace {
@@ -202,6 +203,7 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     m_error = false;
     m_codigoError.clear();
     m_errorRed = QNetworkReply::NoError;
+    m_rechazoCertificado.clear();
     m_textoError.clear();
     m_respuesta.reset();
     m_respuestaExcesiva = false;
@@ -248,6 +250,14 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     connect(reply, &QNetworkReply::encrypted, this, [this] {
         if (m_fase == Fase::Conexion)
             entrarEnFase(Fase::Envio);
+    });
+    // Never ignored: the handshake ends and nothing is sent; only the reason is kept.
+    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errores) {
+        QStringList motivos;
+        for (const QSslError &error : errores)
+            motivos.append(error.errorString());
+        motivos.removeDuplicates();
+        m_rechazoCertificado = motivos.join(QStringLiteral("; "));
     });
     connect(reply, &QNetworkReply::uploadProgress, this, [this, &envioNotificado](qint64 enviados, qint64) {
         if (enviados <= 0)

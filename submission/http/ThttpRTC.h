@@ -73,6 +73,8 @@ public:
     const QString &TextoError() const { return m_textoError; }
     // The network error of the last request that was sent (NoError when none was, or it had none).
     QNetworkReply::NetworkError ErrorRed() const { return m_errorRed; }
+    // Why the server's certificate was refused, in Qt's words; empty when it was not.
+    const QString &RechazoCertificado() const { return m_rechazoCertificado; }
     // The body of the last reply that arrived whole, whatever its status; absent when none did.
     const std::optional<QByteArray> &Respuesta() const { return m_respuesta; }
 
@@ -117,4 +119,5 @@ private:
     QString m_textoError;
     std::optional<QByteArray> m_respuesta;
     QNetworkReply::NetworkError m_errorRed = QNetworkReply::NoError;
+    QString m_rechazoCertificado;
 };

@@ -156,13 +156,15 @@ void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respue
     goteo->start(respuesta.goteoMs);
 }
 
-AutoridadPrueba AutoridadPrueba::crear(QString &error)
+AutoridadPrueba AutoridadPrueba::crear(QString &error, Defecto defecto)
 {
     QTemporaryDir carpeta;
     const auto ruta = [&carpeta](const char *nombre) { return carpeta.filePath(QLatin1String(nombre)); };
+    const QString nombre = defecto == Defecto::OtroNombre ? QStringLiteral("altre.prova") : QStringLiteral("127.0.0.1");
+    const QString alternativo = (defecto == Defecto::OtroNombre ? QStringLiteral("DNS:") : QStringLiteral("IP:")) + nombre;
     QFile extensiones(ruta("servidor.ext"));
     if (!extensiones.open(QIODevice::WriteOnly)
-        || extensiones.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n") < 0) {
+        || extensiones.write("subjectAltName=" + alternativo.toLatin1() + "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n") < 0) {
         error = QStringLiteral("cannot write the extensions file");
         return AutoridadPrueba();
     }
@@ -170,20 +172,30 @@ AutoridadPrueba AutoridadPrueba::crear(QString &error)
 
     const QStringList claveEc = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                                  QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-    const QList<QStringList> pasos = {
+    QList<QStringList> pasos = {
         QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + claveEc
             + QStringList{QStringLiteral("-keyout"), ruta("ca.key"), QStringLiteral("-out"), ruta("ca.pem"),
                           QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"), QStringLiteral("/CN=Autoritat de prova"),
                           QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
                           QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
-        QStringList{QStringLiteral("req")} + claveEc
-            + QStringList{QStringLiteral("-keyout"), ruta("servidor.key"), QStringLiteral("-out"), ruta("servidor.csr"),
-                          QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
-        QStringList{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), ruta("servidor.csr"),
-                    QStringLiteral("-CA"), ruta("ca.pem"), QStringLiteral("-CAkey"), ruta("ca.key"),
-                    QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("30"),
-                    QStringLiteral("-extfile"), ruta("servidor.ext"), QStringLiteral("-out"), ruta("servidor.pem")},
     };
+    if (defecto == Defecto::Autofirmado) {
+        // Signed with its own key: the authority above is trusted but did not sign it.
+        pasos.append(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + claveEc
+                     + QStringList{QStringLiteral("-keyout"), ruta("servidor.key"), QStringLiteral("-out"), ruta("servidor.pem"),
+                                   QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"), QStringLiteral("/CN=") + nombre,
+                                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + alternativo});
+    } else {
+        pasos.append(QStringList{QStringLiteral("req")} + claveEc
+                     + QStringList{QStringLiteral("-keyout"), ruta("servidor.key"), QStringLiteral("-out"), ruta("servidor.csr"),
+                                   QStringLiteral("-subj"), QStringLiteral("/CN=") + nombre});
+        // A negative number of days ends the validity before the certificate is used.
+        pasos.append(QStringList{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), ruta("servidor.csr"),
+                                 QStringLiteral("-CA"), ruta("ca.pem"), QStringLiteral("-CAkey"), ruta("ca.key"),
+                                 QStringLiteral("-CAcreateserial"), QStringLiteral("-days"),
+                                 defecto == Defecto::Caducado ? QStringLiteral("-1") : QStringLiteral("30"),
+                                 QStringLiteral("-extfile"), ruta("servidor.ext"), QStringLiteral("-out"), ruta("servidor.pem")});
+    }
     for (const QStringList &argumentos : pasos) {
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"), argumentos);

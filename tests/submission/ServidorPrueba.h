@@ -89,10 +89,13 @@ private:
 // the openssl command in a temporary folder.
 struct AutoridadPrueba
 {
+    // What is wrong with the server's certificate, if anything.
+    enum class Defecto { Ninguno, Caducado, OtroNombre, Autofirmado };
+
     QByteArray autoridadPem;
     QSslCertificate certificado;
     QSslKey clave;
 
     // Empty members when openssl failed; the error text says why.
-    static AutoridadPrueba crear(QString &error);
+    static AutoridadPrueba crear(QString &error, Defecto defecto = Defecto::Ninguno);
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
 
 #include <gtest/gtest.h>
 
@@ -237,16 +238,48 @@ TEST_F(PeticionTls, AServerSignedByATrustedAuthorityAnswers)
     EXPECT_EQ(servidorTls->peticiones()[0].cuerpo, "proyecto=VORIK_2010&origen=012345678");
 }
 
-TEST_F(PeticionTls, AnUntrustedCertificateStopsTheRequestBeforeAnythingIsSent)
+// A certificate the program refuses stops the request before anything is sent, and the message
+// says so with Qt's reason after the layer's own text, so that it can be mended where it lies.
+TEST_F(PeticionTls, ARefusedCertificateIsSaidWithItsReasonAndNothingIsSent)
 {
-    tfConexion conexion = conexionTls();
+    struct Caso
+    {
+        const char *nombre;
+        AutoridadPrueba::Defecto defecto;
+        bool confiada;
+        QSslError::SslError motivo;
+    };
+    const Caso casos[] = {
+        {"unknown authority", AutoridadPrueba::Defecto::Ninguno, false, QSslError::UnableToGetLocalIssuerCertificate},
+        {"expired", AutoridadPrueba::Defecto::Caducado, true, QSslError::CertificateExpired},
+        {"another host", AutoridadPrueba::Defecto::OtroNombre, true, QSslError::HostNameMismatch},
+        {"self-signed", AutoridadPrueba::Defecto::Autofirmado, true, QSslError::SelfSignedCertificate},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QString error;
+        const AutoridadPrueba autoridad = AutoridadPrueba::crear(error, caso.defecto);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        QFile::remove(carpeta.file(QStringLiteral("autoritats.pem")));
+        if (caso.confiada) {
+            QFile fichero(carpeta.file(QStringLiteral("autoritats.pem")));
+            ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+            fichero.write(autoridad.autoridadPem);
+        }
+        ServidorPrueba servidor(autoridad.certificado, autoridad.clave);
+        tfConexion conexion = conexionA(servidor);
+        conexion.ssl = true;
 
-    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
 
-    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
-    EXPECT_EQ(conexion.textoError, kSinConexion);
-    EXPECT_FALSE(conexion.respuesta.has_value());
-    EXPECT_TRUE(servidorTls->peticiones().isEmpty());
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+        const QString rechazo = kSinConexion + QStringLiteral("S'ha rebutjat el certificat del servidor: ");
+        EXPECT_TRUE(conexion.textoError.startsWith(rechazo)) << conexion.textoError.toStdString();
+        EXPECT_TRUE(conexion.textoError.contains(QSslError(caso.motivo).errorString())) << conexion.textoError.toStdString();
+        EXPECT_TRUE(conexion.textoError.endsWith(u'.'));
+        EXPECT_FALSE(conexion.respuesta.has_value());
+        EXPECT_TRUE(servidor.peticiones().isEmpty());
+    }
 }
 
 TEST_F(PeticionTls, APlainHttpPeerIsRefusedWhenTlsIsAskedFor)

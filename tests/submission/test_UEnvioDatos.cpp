@@ -340,7 +340,11 @@ TEST_F(EnvioTls, AServerWithACertificateOfAnotherAuthorityIsRefusedBeforeAnythin
     EXPECT_FALSE(ObtenerCodigo(*formulario));
     EXPECT_FALSE(ObtenerDatosEmpresa(QStringLiteral("B12345678")).has_value());
 
-    EXPECT_EQ(UltimoError(), kSinConexion);
+    // The layer's message, then the refusal of the certificate with its reason.
+    const QString missatge = kSinConexion.chopped(4);
+    EXPECT_TRUE(UltimoError().startsWith(missatge + QStringLiteral("S'ha rebutjat el certificat del servidor: ")))
+        << UltimoError().toStdString();
+    EXPECT_TRUE(UltimoError().endsWith(QStringLiteral(". (0)")));
     EXPECT_TRUE(agencia.servidor().peticiones().isEmpty());
     EXPECT_EQ(bytesFichero(), antes);
 }
