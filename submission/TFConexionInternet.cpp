@@ -360,6 +360,14 @@ void TFConexionInternet::BitBtn1Click()
         (Edit1->text().isEmpty() ? Edit1 : Edit2)->setFocus();
         return;
     }
+    // A port outside the range would make every call fail without saying why.
+    bool numero = false;
+    const int puertoProxy = Edit2->text().toInt(&numero);
+    if (!RadioButton1->isChecked() && (!numero || puertoProxy < 1 || puertoProxy > 65535)) {
+        Prompt::information(this, QStringLiteral("El puerto del PROXY debe ser un número entre 1 y 65535."));
+        Edit2->setFocus();
+        return;
+    }
     if (CheckBox1->isChecked() && (usuario->text().isEmpty() || password->text().isEmpty())) {
         Prompt::information(this, QStringLiteral("Los campos usuario y contraseña en la configuración del PROXY no pueden estar vacíos."));
         (usuario->text().isEmpty() ? usuario : password)->setFocus();

@@ -1,5 +1,6 @@
 #include "submission/TFSocket.h"
 
+#include "submission/http/DireccionServidor.h"
 #include "submission/http/ThttpRTC.h"
 
 #include <QGridLayout>
@@ -27,13 +28,6 @@ QLabel *rotulo(QWidget *parent, const char *nombre)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(nombre));
     return label;
-}
-
-QString sinEsquemas(QString servidor)
-{
-    servidor.remove(QStringLiteral("https://"), Qt::CaseInsensitive);
-    servidor.remove(QStringLiteral("http://"), Qt::CaseInsensitive);
-    return servidor;
 }
 
 // A refused certificate is named with Qt's reason, so that whoever looks after the machine knows
@@ -217,6 +211,7 @@ void TFSocket::iniciar()
         m_http->SetProxy(m_conexion.proxyServidor + QLatin1Char(':') + m_conexion.proxyPuerto,
                          m_conexion.proxyUsuario, m_conexion.proxyPassword);
     }
+    DireccionServidor::Preparar(m_conexion);
     m_http->SetSSL(m_conexion.ssl);
     if (m_conexion.timeoutRecepcion > 0)
         m_http->SetTimeoutRecepcion(m_conexion.timeoutRecepcion);
@@ -224,15 +219,6 @@ void TFSocket::iniciar()
 
 void TFSocket::EjecutarPeticion()
 {
-    // A server written as "https://..." asked for TLS: the scheme is removed from the host, but
-    // the request never goes out in plain text because of it.
-    if (m_conexion.servidor.contains(QStringLiteral("https://"), Qt::CaseInsensitive)) {
-        m_conexion.ssl = true;
-        m_http->SetSSL(true);
-    }
-    m_conexion.servidor = sinEsquemas(m_conexion.servidor);
-    if (m_conexion.puerto.isEmpty())
-        m_conexion.puerto = QStringLiteral("80");
     if (m_conexion.metodo == QStringLiteral("POST"))
         m_http->Post(m_conexion.servidor, m_conexion.puerto, m_conexion.ruta, m_conexion.parametros);
     else if (m_conexion.metodo == QStringLiteral("GET"))

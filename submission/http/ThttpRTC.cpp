@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Windows1252.h"
 #include "platform/ProxySistema.h"
+#include "submission/http/DireccionServidor.h"
 #include "submission/http/IhttpGrafico.h"
 
 #include <QByteArrayList>
@@ -214,7 +215,7 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
         return false;
     }
     bool puertoNumerico = false;
-    const QString textoPuerto = puerto.trimmed().isEmpty() ? QStringLiteral("80") : puerto.trimmed();
+    const QString textoPuerto = puerto.trimmed().isEmpty() ? DireccionServidor::PuertoPorDefecto(m_ssl) : puerto.trimmed();
     const int numeroPuerto = textoPuerto.toInt(&puertoNumerico);
     QUrl url;
     url.setScheme(m_ssl ? QStringLiteral("https") : QStringLiteral("http"));

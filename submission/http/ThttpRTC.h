@@ -58,7 +58,7 @@ public:
 
     // Runs one request and waits for it; true when it ended with status 200. The fields are
     // "name=value" lines: a form-encoded body for Post, the query for Get. The server text must
-    // be a bare host; an empty port means 80.
+    // be a bare host; an empty port means the scheme's own.
     bool Post(const QString &servidor, const QString &puerto, const QString &ruta,
               const QStringList &parametros);
     bool Get(const QString &servidor, const QString &puerto, const QString &ruta,

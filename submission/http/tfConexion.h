@@ -13,7 +13,7 @@ struct tfConexion
 {
     // Host; every "http://" and "https://" in it is removed before use ("https://" asks for TLS).
     QString servidor;
-    // Decimal port; empty means "80".
+    // Decimal port; empty means the scheme's own ("443" with TLS, "80" without).
     QString puerto;
     // Path of the service; a missing leading "/" is added.
     QString ruta;

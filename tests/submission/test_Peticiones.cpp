@@ -426,6 +426,49 @@ TEST_F(PeticionProxy, ARefusedLoginIs407WithTheProxyMessage)
     }
 }
 
+// A record without a port goes to the scheme's own: the proxy is asked for port 443 when the
+// request is to use TLS, be it by the switch or by "https://" in the server text.
+TEST_F(PeticionProxy, AnEmptyPortIsTheSchemesOwn)
+{
+    // The proxy turns every request away: only where it was asked to go matters.
+    proxy.responder([](const PeticionRecibida &) {
+        RespuestaPrueba respuesta;
+        respuesta.estado = 502;
+        return respuesta;
+    });
+    struct Caso
+    {
+        const char *servidor;
+        bool ssl;
+        QByteArray metodo;
+        const char *puerto;
+    };
+    const Caso casos[] = {
+        {"https://tramits.prova", false, "CONNECT", "443"},
+        {"tramits.prova", true, "CONNECT", "443"},
+        {"http://tramits.prova", false, "POST", "80"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.servidor);
+        tfConexion conexion = conexionPorProxy();
+        conexion.servidor = QLatin1String(caso.servidor);
+        conexion.puerto.clear();
+        conexion.ssl = caso.ssl;
+        const qsizetype antes = proxy.peticiones().size();
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.puerto, QLatin1String(caso.puerto));
+        ASSERT_GT(proxy.peticiones().size(), antes);
+        const PeticionRecibida &recibida = proxy.peticiones().at(antes);
+        EXPECT_EQ(recibida.metodo, caso.metodo);
+        if (caso.metodo == "CONNECT")
+            EXPECT_EQ(recibida.destino, QByteArray("tramits.prova:") + caso.puerto);
+        else
+            EXPECT_TRUE(recibida.destino.startsWith("http://tramits.prova")) << recibida.destino.toStdString();
+    }
+}
+
 TEST_F(PeticionProxy, WithoutAProxyOfItsOwnTheMachinesProxyIsUsed)
 {
     loginEsperado.clear();

@@ -25,6 +25,7 @@
 namespace {
 
 const QString kErrorProxy = QStringLiteral("Los campos servidor y puerto en la configuración del PROXY no pueden estar vacíos.");
+const QString kErrorPuerto = QStringLiteral("El puerto del PROXY debe ser un número entre 1 y 65535.");
 const QString kErrorUsuario = QStringLiteral("Los campos usuario y contraseña en la configuración del PROXY no pueden estar vacíos.");
 
 // A configuration holding a proxy with its login, a plain-HTTP server and a Java path.
@@ -191,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoRechazo{"NoProxyServer", QString(), QStringLiteral("3128"), false, {}, {}, kErrorProxy, "Edit1"},
                     CasoRechazo{"NoProxyPort", QStringLiteral("proxy.empresa"), QString(), false, {}, {}, kErrorProxy, "Edit2"},
                     CasoRechazo{"NeitherServerNorPort", QString(), QString(), false, {}, {}, kErrorProxy, "Edit1"},
+                    // Digits only, but a port the network cannot use.
+                    CasoRechazo{"PortZero", QStringLiteral("proxy.empresa"), QStringLiteral("00000"), false, {}, {}, kErrorPuerto, "Edit2"},
+                    CasoRechazo{"PortAboveTheRange", QStringLiteral("proxy.empresa"), QStringLiteral("65536"), false, {}, {}, kErrorPuerto, "Edit2"},
+                    CasoRechazo{"PortFarAboveTheRange", QStringLiteral("proxy.empresa"), QStringLiteral("99999"), false, {}, {}, kErrorPuerto, "Edit2"},
                     CasoRechazo{"NoUser", QStringLiteral("proxy.empresa"), QStringLiteral("3128"), true, QString(),
                                 QStringLiteral("p@ss"), kErrorUsuario, "usuario"},
                     CasoRechazo{"NoPassword", QStringLiteral("proxy.empresa"), QStringLiteral("3128"), true,
@@ -229,6 +234,21 @@ TEST_F(ConexionInternet, AnyActiveTextButNoLoadsAsProxyAccess)
     EXPECT_FALSE(control<QCheckBox>(dialogo, "CheckBox1")->isChecked());
     EXPECT_EQ(edit(dialogo, "usuario")->text(), QString());
     EXPECT_FALSE(edit(dialogo, "password")->isEnabled());
+}
+
+TEST_F(ConexionInternet, ProxyPortsAtTheEdgesOfTheRangeAreKept)
+{
+    for (const QString &puerto : {QStringLiteral("1"), QStringLiteral("65535")}) {
+        escribirConfiguracion();
+        TFConexionInternet dialogo;
+        edit(dialogo, "Edit2")->setText(puerto);
+
+        aceptar(dialogo);
+
+        EXPECT_EQ(dialogo.result(), QDialog::Accepted) << puerto.toStdString();
+        EXPECT_EQ(hoja(QStringLiteral("proxy/pport")), puerto);
+    }
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
 }
 
 TEST_F(ConexionInternet, PortsTakeDigitsOnly)
