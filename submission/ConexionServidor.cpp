@@ -1,5 +1,10 @@
 #include "submission/ConexionServidor.h"
 
+bool ServidorConTLS(const Uxmlini::TXMLServletType &servlet)
+{
+    return servlet.Get_modo() != QStringLiteral("True");
+}
+
 tfConexion ConexionServidor(const Uxmlini::TXMLIniType &ini, const QString &ruta)
 {
     const Uxmlini::TXMLServletType servlet = ini.Get_servlet();
@@ -7,7 +12,7 @@ tfConexion ConexionServidor(const Uxmlini::TXMLIniType &ini, const QString &ruta
     conexion.servidor = servlet.Get_servidor();
     conexion.puerto = servlet.Get_puerto();
     conexion.ruta = ruta;
-    conexion.ssl = servlet.Get_modo() != QStringLiteral("True");
+    conexion.ssl = ServidorConTLS(servlet);
     conexion.metodo = QStringLiteral("POST");
 
     const Uxmlini::TXMLProxyType proxy = ini.Get_proxy();

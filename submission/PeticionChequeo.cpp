@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
 #include "core/xml/checkxml.h"
+#include "submission/ConexionServidor.h"
 
 namespace PeticionChequeo {
 
@@ -19,7 +20,7 @@ void agregarUrl(const checkxml::TXMLUrlsType &urls, const Uxmlini::TXMLServletTy
     url.Set_servidor(servlet.Get_servidor());
     url.Set_descripcion(descripcion);
     url.Set_port(servlet.Get_puerto());
-    url.Set_ssl(servlet.Get_modo() == QLatin1String("False") ? kSi : kNo);
+    url.Set_ssl(ServidorConTLS(servlet) ? kSi : kNo);
     url.Set_ruta(ruta);
     url.Set_metodo(QStringLiteral("GET"));
 }

@@ -16,7 +16,7 @@ QString Ruta();
 
 // The request document for the configuration. The proxy's server, port and login are written only
 // when the configuration uses a proxy ("si"); both services are tested over TLS exactly when the
-// configuration asks for HTTPS ("False").
+// program's calls use it (ServidorConTLS).
 QDomDocument Construir(const Uxmlini::TXMLIniType &ini);
 
 // Writes the request enciphered into Ruta(), replacing any old one whole, readable by its owner only.

@@ -8,6 +8,7 @@
 #include "framework/TKWEdit.h"
 #include "platform/ProxySistema.h"
 #include "shell/TFAyuda00.h"
+#include "submission/ConexionServidor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -264,7 +265,7 @@ void TFConexionInternet::FormCreate()
         servidor->setText(servlet.Get_servidor());
         puerto->setText(servlet.Get_puerto());
         ruta->setText(servlet.Get_obtener());
-        if (servlet.Get_modo() == kHttps)
+        if (ServidorConTLS(servlet))
             segur->setChecked(true);
     } catch (const EAppError &error) {
         Prompt::information(this, error.message());

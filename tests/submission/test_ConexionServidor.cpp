@@ -1,6 +1,13 @@
 #include "QStringPrinter.h"
+#include "TempProgramFolder.h"
+#include "core/Configuracion.h"
+#include "core/xml/checkxml.h"
+#include "fakes/ScriptedPrompt.h"
 #include "submission/ConexionServidor.h"
+#include "submission/PeticionChequeo.h"
+#include "submission/TFConexionInternet.h"
 
+#include <QCheckBox>
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
@@ -23,7 +30,11 @@ struct CasoModo
 };
 
 class ModoDelServidor : public testing::TestWithParam<CasoModo>
-{};
+{
+protected:
+    TempProgramFolder carpeta;
+    ScriptedPrompt prompt;
+};
 
 TEST_P(ModoDelServidor, OnlyAnExplicitTrueGoesWithoutTls)
 {
@@ -34,6 +45,26 @@ TEST_P(ModoDelServidor, OnlyAnExplicitTrueGoesWithoutTls)
     EXPECT_EQ(conexion.puerto, QStringLiteral("8443"));
     EXPECT_EQ(conexion.ruta, QStringLiteral("/obtener"));
     EXPECT_EQ(conexion.metodo, QStringLiteral("POST"));
+}
+
+// The checker tests the services the way the calls reach them, and the connection settings show
+// the mode the calls use.
+TEST_P(ModoDelServidor, TheCheckRequestAndTheSettingsFollowTheCalls)
+{
+    const Uxmlini::TXMLIniType configuracion = ini(QString(), GetParam().modo);
+    Configuracion::Guardar(configuracion);
+    const QString ssl = GetParam().ssl ? QStringLiteral("S") : QStringLiteral("N");
+
+    const QDomDocument peticion = PeticionChequeo::Construir(configuracion);
+    const checkxml::TXMLUrlsType urls = checkxml::GetMovrel(peticion).Get_urls();
+    ASSERT_EQ(urls.Count(), 2);
+    EXPECT_EQ(urls.Get_url(0).Get_ssl(), ssl);
+    EXPECT_EQ(urls.Get_url(1).Get_ssl(), ssl);
+
+    TFConexionInternet dialogo;
+    EXPECT_EQ(dialogo.findChild<QCheckBox *>(QStringLiteral("segur"))->isChecked(), GetParam().ssl);
+    EXPECT_NE(dialogo.findChild<QCheckBox *>(QStringLiteral("estandard"))->isChecked(), GetParam().ssl);
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPeticion{"DirectOverHttps", kDirecto, "<modo>False</modo>",
                      kCabecera + QStringLiteral("<conf_internet><proxy>N</proxy></conf_internet>") + urls(QStringLiteral("S"))
                          + QStringLiteral("</Movrel>")},
+        // Without a mode the calls use TLS, and so does the check.
         CasoPeticion{"NoProxyElementNoMode", QByteArray(), QByteArray(),
-                     kCabecera + QStringLiteral("<conf_internet><proxy>N</proxy></conf_internet>") + urls(QStringLiteral("N"))
+                     kCabecera + QStringLiteral("<conf_internet><proxy>N</proxy></conf_internet>") + urls(QStringLiteral("S"))
                          + QStringLiteral("</Movrel>")}),
     [](const testing::TestParamInfo<CasoPeticion> &info) { return std::string(info.param.nombre); });
 
