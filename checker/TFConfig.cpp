@@ -255,7 +255,7 @@ TListaURLObj TFConfig::ConstruirLista() const
         const auto url = urls.Get_url(i);
         TURLObj item;
         item.conexion.servidor = url.Get_servidor();
-        item.conexion.puerto = url.Get_port().isEmpty() ? QStringLiteral("80") : url.Get_port();
+        item.conexion.puerto = url.Get_port();
         item.conexion.ruta = url.Get_ruta();
         item.conexion.ssl = url.Get_ssl().toUpper() == kSi;
         item.nombre = url.Get_descripcion();

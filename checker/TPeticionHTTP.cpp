@@ -1,6 +1,7 @@
 #include "checker/TPeticionHTTP.h"
 
 #include "checker/TraducirError.h"
+#include "submission/http/DireccionServidor.h"
 #include "submission/http/ThttpRTC.h"
 
 namespace {
@@ -67,6 +68,7 @@ bool TPeticionHTTP::iniciar()
         m_http->SetProxy(ThttpRTC::ConEsquemaHttp(m_conexion->proxyServidor) + QLatin1Char(':') + puerto,
                          m_conexion->proxyUsuario, m_conexion->proxyPassword);
     }
+    DireccionServidor::Preparar(*m_conexion);
     m_http->SetSSL(m_conexion->ssl);
     m_http->SetTimeoutRecepcion(m_conexion->timeoutRecepcion);
     m_http->SetLimiteRespuesta(kLimiteRespuesta);

@@ -19,13 +19,13 @@ public:
     explicit TPeticionHTTP(const QString &idioma = QStringLiteral("es"));
     ~TPeticionHTTP();
 
-    // The request to run (not owned).
-    void AsignarConexion(const tfConexion *conexion) { m_conexion = conexion; }
+    // The request to run (not owned); its server address is written back as it goes out.
+    void AsignarConexion(tfConexion *conexion) { m_conexion = conexion; }
     // Absent is ignored.
     void AsignarGrafico(IhttpGrafico *grafico);
 
-    // Prepares the runner with the request's proxy, TLS and receive limit; false with the error
-    // text when there is no request.
+    // Prepares the runner with the request's proxy, TLS and receive limit, and the server address
+    // as the main program sends it; false with the error text when there is no request.
     bool iniciar();
     // Runs the request ("POST" or "GET"); false, with the error text, for any other method. After
     // a run the failure's code and text, or the reply, are set.
@@ -37,7 +37,7 @@ public:
     std::optional<QByteArray> respuesta;
 
 private:
-    const tfConexion *m_conexion = nullptr;
+    tfConexion *m_conexion = nullptr;
     IhttpGrafico *m_grafico = nullptr;
     QString m_idioma;
     std::unique_ptr<ThttpRTC> m_http;

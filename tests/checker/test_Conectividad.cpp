@@ -187,6 +187,65 @@ TEST_F(ConectividadTest, AProxyHostWrittenWithItsSchemeIsUsedAsItIs)
     EXPECT_EQ(m_servidor.peticiones().at(0).destino, direccion(QStringLiteral("/")).toLatin1());
 }
 
+// A server written with its scheme is tested the way the main program reaches it: "http://" taken
+// out, "https://" taken out and asking for TLS.
+TEST_F(ConectividadTest, AServerWrittenWithItsSchemeIsTestedAsTheProgramReachesIt)
+{
+    QString error;
+    const AutoridadPrueba autoridad = AutoridadPrueba::crear(error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QFile autoridades(m_carpeta.file(QStringLiteral("autoritats.pem")));
+    ASSERT_TRUE(autoridades.open(QIODevice::WriteOnly));
+    autoridades.write(autoridad.autoridadPem);
+    autoridades.close();
+    ServidorPrueba servidorTls(autoridad.certificado, autoridad.clave);
+    const QString puertoTls = servidorTls.puerto();
+    const auto ventana = crear(QStringLiteral("cat"), [puertoTls](const checkxml::TXMLMovrelType &raiz) {
+        raiz.Get_urls().Get_url(0).Set_servidor(QStringLiteral("http://127.0.0.1"));
+        const auto segura = raiz.Get_urls().Get_url(1);
+        segura.Set_servidor(QStringLiteral("HTTPS://127.0.0.1"));
+        segura.Set_port(puertoTls);
+        segura.Set_ssl(QStringLiteral("N"));
+    });
+
+    ventana->Chequear();
+
+    EXPECT_EQ(lineas(*ventana), QStringList({QStringLiteral("Connexió a internet"), QStringLiteral("[0] Accés a internet"),
+                                             QStringLiteral("[0] Accés a URL Obtenir codi ORDAX"),
+                                             QStringLiteral("[0] Accés a URL https://127.0.0.1:") + puertoTls
+                                                 + QStringLiteral("/procesar")}));
+    ASSERT_EQ(servidorTls.peticiones().size(), 1);
+    EXPECT_EQ(servidorTls.peticiones().at(0).destino, QByteArray("/procesar"));
+}
+
+// Without a port a TLS address is tested on 443, as the main program sends to it.
+TEST_F(ConectividadTest, AnAddressWithoutPortIsTestedOnItsSchemesPort)
+{
+    // The loopback server answers as the proxy, which the request and the machine agree on.
+    const QString puerto = m_servidor.puerto();
+    qputenv("http_proxy", "http://127.0.0.1:" + puerto.toLatin1());
+    const auto ventana = crear(QStringLiteral("cat"), [puerto](const checkxml::TXMLMovrelType &raiz) {
+        raiz.Get_conf_internet().Set_proxy(QStringLiteral("S"));
+        raiz.Get_conf_internet().Set_servidor(QStringLiteral("127.0.0.1"));
+        raiz.Get_conf_internet().Set_port(puerto);
+        const auto primera = raiz.Get_urls().Get_url(0);
+        primera.Set_servidor(QStringLiteral("tramits.prova"));
+        primera.Set_port(QString());
+        primera.Set_ssl(QStringLiteral("S"));
+    });
+
+    ventana->Chequear();
+
+    QByteArrayList tuneles;
+    for (const PeticionRecibida &peticion : m_servidor.peticiones()) {
+        if (peticion.metodo == "CONNECT")
+            tuneles.append(peticion.destino);
+    }
+    ASSERT_FALSE(tuneles.isEmpty()) << lineas(*ventana).join(u'\n').toStdString();
+    for (const QByteArray &destino : tuneles)
+        EXPECT_EQ(destino, QByteArray("tramits.prova:443"));
+}
+
 TEST_F(ConectividadTest, CancelDuringAServerAddressStopsTheRun)
 {
     const auto ventana = crear(QStringLiteral("cat"), [](const checkxml::TXMLMovrelType &raiz) {
