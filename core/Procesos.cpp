@@ -63,7 +63,7 @@ int LimiteSegundos()
 }
 
 Resultado EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
-                      Ventana ventana)
+                      Ventana ventana, Limite conLimite)
 {
     const EsperaEnCurso espera;
     QProcess proceso;
@@ -107,7 +107,8 @@ Resultado EjecutarYEsperar(const QString &programa, const QStringList &parametro
 
     proceso.start();
     if (proceso.state() != QProcess::NotRunning) {
-        limite.start(std::chrono::seconds(segundos));
+        if (conLimite == Limite::Fichero)
+            limite.start(std::chrono::seconds(segundos));
         bucle.exec();
     }
 

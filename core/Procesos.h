@@ -36,14 +36,20 @@ inline constexpr int kLimiteSegundosPorDefecto = 600;
 inline constexpr int kLimiteSegundosMaximo = 24 * 3600;
 int LimiteSegundos();
 
+// Whether a wait ends at the time limit above.
+enum class Limite {
+    Fichero, // a program still running at LimiteSegundos() is stopped
+    Ninguno, // a window the user reads and closes: waited for until it ends
+};
+
 // Starts `programa` with its arguments in `carpeta` (the current folder when empty) and returns,
 // when it has ended, how it ended: the caller judges that. No shell is involved: each argument reaches
 // the program as it is, in UTF-8 (EntornoUtf8). Throws EAppError "Error ejecutando comando." when it cannot start.
-// A program still running at the time limit is stopped (asked to end, then killed) and
-// EAppError says so; the caller then treats its output as missing.
+// Unless `limite` is Ninguno, a program still running at the time limit is stopped (asked to end,
+// then killed) and EAppError says so; the caller then treats its output as missing.
 // User actions can run during the wait: callers disable what must not run meanwhile.
 Resultado EjecutarYEsperar(const QString &programa, const QStringList &parametros, const QString &carpeta,
-                      Ventana ventana);
+                      Ventana ventana, Limite limite = Limite::Fichero);
 
 // How many waits of EjecutarYEsperar are running now; windows refuse to close while it is not 0,
 // because the code waiting would go on with a window that no longer exists.

@@ -100,8 +100,9 @@ void TFConfcentral::BcomprovarClick()
     });
     try {
         PeticionChequeo::Escribir(PeticionChequeo::Construir(Configuracion::Leer()));
+        // The checker is the user's own window, read for as long as the user likes: no time limit.
         Procesos::EjecutarYEsperar(RutaMovrel(), {QFileInfo(PeticionChequeo::Ruta()).fileName()}, ProgramFolder::path(),
-                                   Procesos::Ventana::Normal);
+                                   Procesos::Ventana::Normal, Procesos::Limite::Ninguno);
     } catch (const EAppError &error) {
         // The request goes before the message is shown.
         QFile::remove(PeticionChequeo::Ruta());

@@ -2,6 +2,7 @@
 #include "TempProgramFolder.h"
 #include "core/Configuracion.h"
 #include "core/FileIO.h"
+#include "core/Procesos.h"
 #include "core/TCrypto.h"
 #include "core/xml/XmlDocument.h"
 #include "fakes/ScriptedPrompt.h"
@@ -159,6 +160,26 @@ TEST_F(PanelConfiguracion, ACheckerThatCannotStartIsAnErrorAndTheRequestGoes)
     instalarMovrel();
     comprobar();
     EXPECT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(QFile::exists(carpeta.file(QStringLiteral("recibido.txt"))));
+    EXPECT_FALSE(QFile::exists(PeticionChequeo::Ruta()));
+}
+
+TEST_F(PanelConfiguracion, TheCheckerStaysOpenAsLongAsTheUserReadsItWhateverTheToolsLimit)
+{
+    instalarMovrel();
+    // The outside tools may run for a second; the user keeps the checker open for longer.
+    FileIO::writeAtomically(carpeta.file(QString::fromLatin1(Procesos::kFicheroLimite)), QByteArray("1\n"));
+    FileIO::writeAtomically(carpeta.file(QStringLiteral("espera_ms.txt")), QByteArray("2500"));
+    panel.show();
+    bool cerrado = true;
+    QTimer::singleShot(1500, &panel, [this, &cerrado] { cerrado = panel.close(); });
+
+    EXPECT_TRUE(comprobar());
+
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
+    // Meanwhile the panel could not be closed; now it is usable again.
+    EXPECT_FALSE(cerrado);
+    EXPECT_TRUE(panel.isEnabled());
     EXPECT_TRUE(QFile::exists(carpeta.file(QStringLiteral("recibido.txt"))));
     EXPECT_FALSE(QFile::exists(PeticionChequeo::Ruta()));
 }
