@@ -32,9 +32,11 @@ void openPrivately(QSaveFile &file, const QString &path)
         throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
 }
 
+// The bytes are buffered: a write that fails while they go out (a full disk) shows only in the
+// flush, which commit does not check. Without it an empty file would replace the old one.
 void commit(QSaveFile &file, const QString &path)
 {
-    if (!file.commit())
+    if (!file.flush() || !file.commit())
         throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
 }
 

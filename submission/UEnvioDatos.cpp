@@ -42,6 +42,9 @@ const QString kComprobacionFallida = QStringLiteral("Error al comprovar les dade
                                                     "s'estaven enviant les dades, per favor, torni a internar-lo més tard.");
 const QString kErrorEnvio = QStringLiteral("Error al contactar amb el servidor, si us plau intenteu-ho més tard. Error: ");
 const QString kEnviada = QStringLiteral("Sol·licitud enviada amb èxit, ara pot generar la sol·licitud.");
+const QString kEnviadaSinGuardar = QStringLiteral("L'agència ha acceptat la sol·licitud amb el codi %1, però no s'ha pogut desar al "
+                                                  "fitxer de la sol·licitud: %2\nAnoti aquest codi. El fitxer es conserva tal com "
+                                                  "era abans de l'enviament.");
 const QString kEmpresaSinAcceso = QStringLiteral("Vosté no està autoritzat per a usar aquest servei.");
 const QString kEmpresaSinServicio = QStringLiteral("No s'ha pogut contactar amb el servei de càrrega de dades.");
 const QString kErrorServicioEmpresa = QStringLiteral("wserror:");
@@ -138,11 +141,17 @@ QString textoDe(const TFSolicitud &formulario, const QString &nombre)
     return campo ? campo->text() : QString();
 }
 
-// The text of an error raised inside a call, kept as the reason of its failure.
-void anotarExcepcion(const std::exception &error)
+// The text of an error raised inside a call.
+QString textoExcepcion(const std::exception &error)
 {
     const auto *propio = dynamic_cast<const EAppError *>(&error);
-    ultimoError() = propio ? propio->message() : QString::fromLocal8Bit(error.what());
+    return propio ? propio->message() : QString::fromLocal8Bit(error.what());
+}
+
+// The same, kept as the reason of the call's failure.
+void anotarExcepcion(const std::exception &error)
+{
+    ultimoError() = textoExcepcion(error);
 }
 
 // Writes the granted code into the application file, replacing it whole, and then into the form.
@@ -256,7 +265,15 @@ void EnviarSolicitud(TFSolicitud &formulario)
             MostrarCodigo(&formulario, codigo);
             BloquearFormulario(&formulario);
             formulario.SetEstado(kPresentada);
-            formulario.GuardarSolicitud();
+            // The agency has the application now: a save that fails is told as such, never
+            // passed off as a failed submission or left unsaid.
+            try {
+                formulario.GuardarSolicitud();
+            } catch (const std::exception &error) {
+                Prompt::current().message(&formulario, Prompt::defaultTitle(), kEnviadaSinGuardar.arg(codigo, textoExcepcion(error)),
+                                          Prompt::Icon::Warning);
+                return;
+            }
             Prompt::information(&formulario, kEnviada);
         } else {
             ultimoError() = kErrorEnvio + respuesta.cuerpo;

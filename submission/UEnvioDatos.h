@@ -30,8 +30,9 @@ void EnviarSolicitud(TFSolicitud &formulario);
 // opens.
 void ObtenerCodigoYEnviar(TFSolicitud &formulario);
 
-// The company's registered data for a tax identifier, or nothing (the reason in UltimoError).
-std::optional<UXMLDadesEmpreses::TXMLEmpresesType> ObtenerDatosEmpresa(const QString &nif);
+// The company's registered data for a tax identifier, or nothing (the reason in UltimoError). A
+// stop requested on `parada` ends the wait at once, with nothing.
+std::optional<UXMLDadesEmpreses::TXMLEmpresesType> ObtenerDatosEmpresa(const QString &nif, std::stop_token parada = {});
 
 // The text of the last failure; empty after a call that reached the server and was understood.
 QString UltimoError();

@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
+
 namespace {
 
 using namespace FicheroDatos;
@@ -98,6 +103,60 @@ TEST_F(PresentacionEnLinea, AValidApplicationGetsItsCodeIsSentAndIsLockedAsPrese
     prompt.answers = {Prompt::Answer::No};
     principal.accion(QStringLiteral("Enviar"))->trigger();
     EXPECT_EQ(agencia.servidor().peticiones().size(), 2);
+}
+
+// No file of the process can grow while it lives, as on a full disk; the root user included.
+class DiscoLleno
+{
+public:
+    DiscoLleno()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_antes);
+        m_senal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lleno{0, m_antes.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lleno);
+    }
+    ~DiscoLleno()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_antes);
+        std::signal(SIGXFSZ, m_senal);
+    }
+    DiscoLleno(const DiscoLleno &) = delete;
+    DiscoLleno &operator=(const DiscoLleno &) = delete;
+
+private:
+    rlimit m_antes{};
+    void (*m_senal)(int) = nullptr;
+};
+
+TEST_F(PresentacionEnLinea, AnAcceptedApplicationThatCannotBeSavedSaysSoWithItsCodeAndKeepsTheFile)
+{
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    // The disk fills up while the agency accepts the submission.
+    QByteArray antes;
+    std::optional<DiscoLleno> lleno;
+    agencia.respuesta(AgenciaFalsa::kProcesar, [this, &antes, &lleno](const PeticionRecibida &) {
+        antes = bytesFichero();
+        lleno.emplace();
+        RespuestaPrueba acceptada;
+        acceptada.cuerpo = "DECATEGORIA";
+        return acceptada;
+    });
+
+    obtenerCodigoORDAX();
+    lleno.reset();
+
+    ASSERT_EQ(prompt.messages.size(), 1) << prompt.messages.join(u'|').toStdString();
+    const QString aviso = prompt.messages[0];
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("L'agència ha acceptat la sol·licitud amb el codi 2019000123, però no s'ha pogut "
+                                                "desar al fitxer de la sol·licitud: No es pot escriure el fitxer ")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral("Anoti aquest codi. El fitxer es conserva tal com era abans de l'enviament.")))
+        << aviso.toStdString();
+    EXPECT_TRUE(errorMostrado.isEmpty());
+    EXPECT_EQ(formulario->Estado(), QStringLiteral("Presentada"));
+    ASSERT_FALSE(antes.isEmpty());
+    EXPECT_EQ(bytesFichero(), antes);
 }
 
 struct CasoFallo
