@@ -278,11 +278,14 @@ void ReglasCampos::salirNif(TKWEditEx *campo)
     // An empty identifier has no company to ask about.
     if (nif.isEmpty() || nif == m_nifAnterior || !m_servicios.obtenerDatosEmpresa)
         return;
-    if (!m_servicios.obtenerDatosEmpresa(nif))
-        return;
-    if (Prompt::question(m_formulario, QStringLiteral("Vol carregar les dades de l'empresa amb NIF ") + nif + u'?')
-        && m_servicios.cargarDatosEmpresa)
-        m_servicios.cargarDatosEmpresa();
+    // The reply may come long after, the user working on meanwhile: the question comes then.
+    m_servicios.obtenerDatosEmpresa(nif, [this, nif] {
+        runGuarded(m_formulario, [this, &nif] {
+            if (Prompt::question(m_formulario, QStringLiteral("Vol carregar les dades de l'empresa amb NIF ") + nif + u'?')
+                && m_servicios.cargarDatosEmpresa)
+                m_servicios.cargarDatosEmpresa();
+        });
+    });
 }
 
 void ReglasCampos::salirCodigoPostal(TKWEditEx *campo, const QString &municipio, const QString &comarca)

@@ -33,8 +33,9 @@ public:
         std::function<void(QWidget *control)> enfocar;
         // True while an application is being loaded: pages then show without help windows.
         std::function<bool()> cargando;
-        // Asks the company-data service about a tax identifier; true when it replied.
-        std::function<bool(const QString &nif)> obtenerDatosEmpresa;
+        // Asks the company-data service about a tax identifier without waiting for it; `respondio`
+        // runs when it replied, unless the form closed or asked again meanwhile.
+        std::function<void(const QString &nif, std::function<void()> respondio)> obtenerDatosEmpresa;
         // Fills the company fields from the last reply.
         std::function<void()> cargarDatosEmpresa;
         // Empties a declaration table and its totals; by default the table alone.

@@ -214,7 +214,10 @@ TFMRQTCoop::TFMRQTCoop(QWidget *parent)
     m_paginas->setCurrentIndex(0);
 }
 
-TFMRQTCoop::~TFMRQTCoop() = default;
+TFMRQTCoop::~TFMRQTCoop()
+{
+    m_consultaEmpresa.request_stop();
+}
 
 void TFMRQTCoop::construirPaginas()
 {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 class QMdiArea;
 class QPushButton;
@@ -104,9 +105,11 @@ private:
 
     // Binds the field rules (form/ReglasCampos.h) to the controls.
     void enlazarReglas();
-    // Asks the installed company data service about the tax identifier, user input held back
-    // meanwhile; true when it replied. The reply is kept for CargarDatosEmpresa.
-    bool PedirDatosEmpresa(const QString &nif);
+    // Asks the installed company data service about the tax identifier once the exit rule is over,
+    // the user free to go on working while it waits. A reply that comes while the form is still
+    // open and no newer identifier was asked about is kept for CargarDatosEmpresa, and then
+    // `respondio` runs. Closing the form ends the wait at once.
+    void PedirDatosEmpresa(const QString &nif, std::function<void()> respondio);
     // Binds the attachment buttons.
     void enlazarAdjunto();
     // The PDF production shared by the draft, the final and the manual PDF: `construir` makes the
@@ -141,6 +144,8 @@ private:
     QPushButton *m_bteditar = nullptr;
     ReglasCampos *m_reglas = nullptr;
     std::optional<UXMLDadesEmpreses::TXMLEmpresesType> m_respuestaEmpresa;
+    // Stops the company data lookup still waiting.
+    std::stop_source m_consultaEmpresa{std::nostopstate};
 };
 
 // Creates an application form, as an MDI child of `area` when given; the caller then opens an
@@ -166,9 +171,10 @@ void MostrarErrorCodigo();
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
 void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);
 void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar);
-// The company data service asked when the tax identifier is left; until it is installed nothing
-// is asked.
-void InstalarServicioDatosEmpresa(std::function<std::optional<UXMLDadesEmpreses::TXMLEmpresesType>(const QString &nif)> servicio);
+// The company data service asked when the tax identifier is left; a stop requested on `parada`
+// must end its wait at once. Until it is installed nothing is asked.
+void InstalarServicioDatosEmpresa(
+    std::function<std::optional<UXMLDadesEmpreses::TXMLEmpresesType>(const QString &nif, std::stop_token parada)> servicio);
 // The barcode picture of the text from the installed drawing; a null picture when none is installed.
 QImage CodigoBarras(const QString &texto);
 // The size of the barcode picture on the form's first page, at which the installed drawing draws.

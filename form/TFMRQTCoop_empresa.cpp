@@ -1,5 +1,5 @@
-// The company's registered data: asked for when the tax identifier is left, loaded into the form
-// when the user agrees.
+// The company's registered data: asked for when the tax identifier is left, while the user goes on
+// working, and loaded into the form when the user agrees.
 #include "form/TFMRQTCoop.h"
 
 #include "core/Numeros.h"
@@ -8,58 +8,21 @@
 #include "framework/Prompt.h"
 #include "framework/TablaGrid.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 using namespace UXMLDadesEmpreses;
 
 namespace {
 
-using Servicio = std::function<std::optional<TXMLEmpresesType>(const QString &)>;
+using Servicio = std::function<std::optional<TXMLEmpresesType>(const QString &, std::stop_token)>;
 
 Servicio &servicioDatosEmpresa()
 {
     static Servicio servicio;
     return servicio;
 }
-
-// Holds back the user's input to every window while it lives: the company data request waits
-// without a window of its own, and nothing may change or close the form under it meanwhile.
-class BloqueoEntrada : public QObject
-{
-public:
-    BloqueoEntrada()
-    {
-        qApp->installEventFilter(this);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BloqueoEntrada() override
-    {
-        QApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 struct CampoEmpresa
 {
@@ -85,20 +48,33 @@ QString conComa(QString texto)
 
 } // namespace
 
-void InstalarServicioDatosEmpresa(std::function<std::optional<TXMLEmpresesType>(const QString &nif)> servicio)
+void InstalarServicioDatosEmpresa(std::function<std::optional<TXMLEmpresesType>(const QString &nif, std::stop_token parada)> servicio)
 {
     servicioDatosEmpresa() = std::move(servicio);
 }
 
-bool TFMRQTCoop::PedirDatosEmpresa(const QString &nif)
+void TFMRQTCoop::PedirDatosEmpresa(const QString &nif, std::function<void()> respondio)
 {
+    // A newer identifier replaces the lookup still waiting: only its own reply is offered.
+    m_consultaEmpresa.request_stop();
     m_respuestaEmpresa.reset();
-    const Servicio &servicio = servicioDatosEmpresa();
+    const Servicio servicio = servicioDatosEmpresa();
     if (!servicio)
-        return false;
-    const BloqueoEntrada bloqueo;
-    m_respuestaEmpresa = servicio(nif);
-    return m_respuestaEmpresa.has_value();
+        return;
+    m_consultaEmpresa = std::stop_source();
+    // Asked from the event loop, not inside the exit rule, so the rules of the fields the user goes
+    // on to still run. A stopped lookup touches nothing of the form, which may be gone by then.
+    QTimer::singleShot(0, this, [this, formulario = QPointer<TFMRQTCoop>(this), parada = m_consultaEmpresa, servicio, nif,
+                                 respondio = std::move(respondio)] {
+        if (parada.stop_requested())
+            return;
+        std::optional<TXMLEmpresesType> respuesta = servicio(nif, parada.get_token());
+        if (!formulario || parada.stop_requested())
+            return;
+        m_respuestaEmpresa = std::move(respuesta);
+        if (m_respuestaEmpresa)
+            respondio();
+    });
 }
 
 void TFMRQTCoop::CargarDatosEmpresa(const std::optional<TXMLEmpresesType> &respuesta)

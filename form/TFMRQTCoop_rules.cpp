@@ -15,7 +15,9 @@ void TFMRQTCoop::enlazarReglas()
     servicios.cargando = [] { return CargandoSolicitud; };
     servicios.carpetaSolicitud = [this] { return CarpetaSolicitud(); };
     servicios.guardarSolicitud = [this] { GuardarSolicitud(); };
-    servicios.obtenerDatosEmpresa = [this](const QString &nif) { return PedirDatosEmpresa(nif); };
+    servicios.obtenerDatosEmpresa = [this](const QString &nif, std::function<void()> respondio) {
+        PedirDatosEmpresa(nif, std::move(respondio));
+    };
     servicios.cargarDatosEmpresa = [this] { CargarDatosEmpresa(m_respuestaEmpresa); };
     servicios.elegirMes = [](const QString &) { return TFMeses::Elegir(); };
     servicios.elegirCnae = &TFCnae::ElegirCNAE;

@@ -107,6 +107,9 @@ void TFMRQTCoop::GuardarSolicitud()
 void TFMRQTCoop::closeEvent(QCloseEvent *event)
 {
     TFSolicitud::closeEvent(event);
+    // A closed form takes nothing more from the company data lookup, whose wait ends now.
+    if (event->isAccepted())
+        m_consultaEmpresa.request_stop();
     // Also when the window stays open: an attachment copied in and never saved goes. A form that
     // never finished opening knows nothing of the folder's files and leaves them all.
     if (Abierta())

@@ -125,9 +125,12 @@ void TFSocket::EjecutarModal(tfConexion &conexion, const QString &idioma)
     dialogo.exec();
 }
 
-void TFSocket::EjecutarOculto(tfConexion &conexion, const QString &idioma)
+void TFSocket::EjecutarOculto(tfConexion &conexion, const QString &idioma, std::stop_token parada)
 {
     TFSocket dialogo(conexion, idioma);
+    if (parada.stop_requested())
+        return;
+    const std::stop_callback cancelar(parada, [&dialogo] { dialogo.reject(); });
     dialogo.Ejecutar();
 }
 

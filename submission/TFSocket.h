@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <stop_token>
 
 class QGroupBox;
 class QLabel;
@@ -30,8 +31,9 @@ public:
     // Shows the dialog modally; the request starts when it is first shown and the dialog closes
     // itself 250 ms after the request ended (or at once when cancelled before it started).
     static void EjecutarModal(tfConexion &conexion, const QString &idioma);
-    // Runs the request without showing any window.
-    static void EjecutarOculto(tfConexion &conexion, const QString &idioma);
+    // Runs the request without showing any window. A stop requested on `parada` cancels it as
+    // the Cancel button does: it ends at once as a failure.
+    static void EjecutarOculto(tfConexion &conexion, const QString &idioma, std::stop_token parada = {});
 
     // The user message for an error code or a server keyword; empty when none fits.
     static QString TraducirError(const QString &codigo, const QString &idioma);

@@ -301,12 +301,12 @@ void ObtenerCodigoYEnviar(TFSolicitud &formulario)
     MostrarErrorCodigo();
 }
 
-std::optional<UXMLDadesEmpreses::TXMLEmpresesType> ObtenerDatosEmpresa(const QString &nif)
+std::optional<UXMLDadesEmpreses::TXMLEmpresesType> ObtenerDatosEmpresa(const QString &nif, std::stop_token parada)
 {
     try {
         tfConexion conexion = conexionPara(&Uxmlini::TXMLServletType::Get_datosempresa, limites().empresa);
         conexion.parametros << QStringLiteral("cif=") + nif;
-        TFSocket::EjecutarOculto(conexion, kIdioma);
+        TFSocket::EjecutarOculto(conexion, kIdioma, std::move(parada));
         if (!respondio(conexion))
             return std::nullopt;
         const QString cuerpo = recortar(textoRespuesta(*conexion.respuesta));

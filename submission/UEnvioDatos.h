@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <stop_token>
 
 class TFSolicitud;
 
@@ -21,7 +22,8 @@ bool ObtenerCodigo(TFSolicitud &formulario);
 
 // Sends the form's final printable document with the submitted data attached, under the code of
 // the application file. On acceptance the form shows the code, locks, takes the state
-// "Presentada" and saves itself; otherwise its state stays empty.
+// "Presentada" and saves itself; when that save fails the user is told the code and the reason,
+// and the file stays as it was. Otherwise the form's state stays empty.
 void EnviarSolicitud(TFSolicitud &formulario);
 
 // The road of "Obtenir Codi ORDAX" after the user confirmed: the code, the form saved, the

@@ -409,9 +409,9 @@ TEST_F(FormularioReglas, ChangedTaxIdentifierAsksAboutTheCompanyOnce)
 {
     QStringList consultas;
     int cargas = 0;
-    servicios.obtenerDatosEmpresa = [&consultas](const QString &nif) {
+    servicios.obtenerDatosEmpresa = [&consultas](const QString &nif, const std::function<void()> &respondio) {
         consultas << nif;
-        return true;
+        respondio();
     };
     servicios.cargarDatosEmpresa = [&cargas] { ++cargas; };
     enlazar();

@@ -9,14 +9,17 @@
 #include "shell/TFPrincipal.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <deque>
 #include <optional>
 
 #include <sys/resource.h>
@@ -228,7 +231,16 @@ TEST_F(PresentacionEnLinea, ACancelledConfirmationAsksTheAgencyNothing)
 class DatosEmpresaFormulario : public PresentacionEnLinea
 {
 protected:
-    // Types the identifier into its field and leaves it.
+    DatosEmpresaFormulario()
+    {
+        InstalarServicioDatosEmpresa([this](const QString &nif, std::stop_token parada) {
+            auto respuesta = ObtenerDatosEmpresa(nif, std::move(parada));
+            ++consultasAcabadas;
+            return respuesta;
+        });
+    }
+
+    // Types the identifier into its field and leaves it, then waits for the lookup to end.
     void salirDelNif(TFMRQTCoop &formulario, const QString &nif)
     {
         QApplication::setActiveWindow(&principal);
@@ -236,8 +248,12 @@ protected:
         auto *campo = formulario.findChild<QLineEdit *>(QStringLiteral("solnif"));
         campo->setFocus();
         campo->setText(nif);
+        const int antes = consultasAcabadas;
         FieldFocus::moveTo(formulario.findChild<QLineEdit *>(QStringLiteral("solproject")));
+        ASSERT_TRUE(QTest::qWaitFor([this, antes] { return consultasAcabadas > antes; }, 40000));
     }
+
+    int consultasAcabadas = 0;
 
     TablaGrid *capital(const TFMRQTCoop &formulario) const { return formulario.findChild<TablaGrid *>(QStringLiteral("GridCapital")); }
 };
@@ -315,6 +331,62 @@ TEST_F(DatosEmpresaFormulario, RefusingTheQuestionKeepsTheForm)
     EXPECT_EQ(texto(*formulario, "solemp"), QStringLiteral("1"));
     EXPECT_TRUE(prompt.messages.isEmpty());
 }
+
+// Closing the form, or the program, while the company data service says nothing.
+struct CasoCierre
+{
+    const char *nombre;
+    std::deque<Prompt::Answer> respuestas;
+    bool cierraPrograma;
+};
+
+class CierreDuranteConsulta : public DatosEmpresaFormulario, public testing::WithParamInterface<CasoCierre>
+{
+};
+
+TEST_P(CierreDuranteConsulta, EndsTheLookupAtOnceAndAsksNothingOfTheClosedForm)
+{
+    agencia.respuesta(AgenciaFalsa::kDatosEmpresa, [](const PeticionRecibida &) { return RespuestaPrueba::callar(); });
+    const QPointer<TFMRQTCoop> formulario = abrirEnPrincipal();
+    prompt.answers = GetParam().respuestas;
+    // Once the request has reached the silent server the user types on in another field, then
+    // closes.
+    QString escrito;
+    bool cerrado = false;
+    QTimer cierre;
+    QObject::connect(&cierre, &QTimer::timeout, [&] {
+        if (agencia.servidor().peticiones().isEmpty())
+            return;
+        cierre.stop();
+        auto *proyecto = formulario->findChild<QLineEdit *>(QStringLiteral("solproject"));
+        QTest::keyClicks(proyecto, QStringLiteral("nau"));
+        escrito = proyecto->text();
+        cerrado = GetParam().cierraPrograma ? principal.close() : formulario->parentWidget()->close();
+    });
+    cierre.start(20);
+    QElapsedTimer reloj;
+    reloj.start();
+
+    salirDelNif(*formulario, QStringLiteral("B87654321"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formulario.isNull(); }, 10000));
+
+    // Well within the 30 s the silent server would otherwise be waited for.
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_TRUE(escrito.contains(QStringLiteral("nau"), Qt::CaseInsensitive)) << escrito.toStdString();
+    EXPECT_TRUE(cerrado);
+    EXPECT_FALSE(prompt.questions.contains(QStringLiteral("Vol carregar les dades de l'empresa amb NIF B87654321?")));
+    EXPECT_TRUE(prompt.answers.empty());
+    EXPECT_EQ(principal.isVisible(), !GetParam().cierraPrograma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cierres, CierreDuranteConsulta,
+    testing::Values(
+        // Not saving the typed identifier.
+        CasoCierre{"FormClosed", {Prompt::Answer::No}, false},
+        // "Desitja sortir?", then not saving.
+        CasoCierre{"ProgramClosed", {Prompt::Answer::Yes, Prompt::Answer::No}, true}),
+    [](const testing::TestParamInfo<CasoCierre> &info) { return std::string(info.param.nombre); });
 
 TEST_F(DatosEmpresaFormulario, AReplyWithoutCompanyIsReportedAndChangesNothing)
 {
