@@ -76,6 +76,16 @@ TEST_F(PaginasAyuda, EveryHelpContextOfTheFormAndItsDialogsHasAPage)
     }
 }
 
+// The duration is computed in years; its page and the pages of the two dates it comes from say so.
+TEST_F(PaginasAyuda, TheDurationAndItsDatesAreExplainedInYears)
+{
+    for (const char *nombre : {"projdurada", "dadgfini", "dadgffin"}) {
+        const QString pagina = paginaDeContexto(Catalogo::buscar(nombre)->ayuda);
+        EXPECT_TRUE(pagina.contains(QStringLiteral(" en anys"))) << nombre << ": " << pagina.toStdString();
+        EXPECT_FALSE(pagina.contains(QStringLiteral("mesos"))) << nombre << ": " << pagina.toStdString();
+    }
+}
+
 TEST_F(PaginasAyuda, EveryHelpButtonOfTheFormOpensItsPage)
 {
     const std::unique_ptr<TFMRQTCoop> formulario(CrearFMRQTCoop());
