@@ -3,6 +3,7 @@
 
 #include "GridRows.h"
 #include "HerramientasJava.h"
+#include "PaginasEnPantalla.h"
 #include "PlantillasPrueba.h"
 #include "QStringPrinter.h"
 #include "SolicitudValida.h"
@@ -338,6 +339,54 @@ TEST_F(Impresion, CellsThatDoNotApplyToTheProjectTypeAreGrey)
     EXPECT_TRUE(estil(".fpropi1-g{background-color:#FFFFFF;"));
     EXPECT_TRUE(estil(".pre2-g{background-color:#EFEFEF;"));
     EXPECT_TRUE(estil(".pre1-g{background-color:#FFFFFF;"));
+}
+
+// Undoes the numeric character references the page templates are written with.
+QString sinReferencias(QString texto)
+{
+    const QRegularExpression referencia(QStringLiteral("&#(\\d+);"));
+    for (QRegularExpressionMatch m = referencia.match(texto); m.hasMatch(); m = referencia.match(texto))
+        texto.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    return texto;
+}
+
+// The salary costs and the intangible assets are labelled with what they hold, on screen and on the
+// printed page alike, within a section that names them too; their names in messages do not change.
+TEST_F(Impresion, BudgetAmountsAreLabelledWithWhatTheyHold)
+{
+    struct Cas
+    {
+        const char *campo;
+        QString rotulo;
+        QString seccion;
+        QString nombreEnMensajes;
+    };
+    const QString salarial = QStringLiteral("Desglossament del cost salarial dels llocs de treball nets creats");
+    const QString actius = QStringLiteral("Desglossament dels actius fixos");
+    const Cas casos[] = {
+        {"da1", QStringLiteral("Despeses de personal no desafavorits (€)"), salarial, QStringLiteral("Despeses d'actius materials")},
+        {"da2", QStringLiteral("Despeses de personal desafavorits (€)"), salarial, QStringLiteral("despeses d'actius immaterials o intangibles")},
+        {"inv1", QStringLiteral("Maquinària productiva (€)"), actius, QStringLiteral("maquinària productiva")},
+        {"inv2", QStringLiteral("Actius immaterials o intangibles (€)"), actius, QStringLiteral("instal·lacions")},
+    };
+    const QString impresa = paginas(*formulario->GenerarVEXDOC(true, QString()))[1];
+    for (const Cas &cas : casos) {
+        SCOPED_TRACE(cas.campo);
+        auto *campo = control<TKWEditEx>(cas.campo);
+        mostrarPaginaDe(campo);
+        EXPECT_EQ(rotuloAlLado(campo), cas.rotulo);
+        EXPECT_EQ(seccionDe(campo), cas.seccion);
+        EXPECT_EQ(campo->NombreCampo(), cas.nombreEnMensajes);
+
+        // On paper: the label cell just before the value's cell, and the last section title above it.
+        const int valor = impresa.indexOf(QStringLiteral("<td class=\"%1-g\"").arg(QString::fromLatin1(cas.campo)));
+        ASSERT_GE(valor, 0);
+        const QString antes = impresa.left(valor);
+        const QRegularExpression etiqueta(QStringLiteral("<td class=\"et\"[^>]*>([^<]*)</td>$"));
+        const QRegularExpression titol(QStringLiteral("<div class=\"titol\">([^<]*)</div>"));
+        EXPECT_EQ(sinReferencias(etiqueta.match(antes).captured(1)), cas.rotulo);
+        EXPECT_EQ(sinReferencias(titol.match(antes, antes.lastIndexOf(QStringLiteral("<div class=\"titol\">"))).captured(1)), cas.seccion);
+    }
 }
 
 // The draft and the final document through the real converter tools: valid PDFs that hold the
