@@ -100,19 +100,19 @@ constexpr Seccion kSecciones[] = {
 
     {"p42cap", "ScrollBox1", ""},
     {"p42dai", "ScrollBox1", "Desglossament de les despeses d'actius immaterials o intangibles"},
-    {"p42daitot", "ScrollBox1", ""},
+    {"p42daitot", "ScrollBox1", "", false, "p42dai"},
     {"p42dam", "ScrollBox1", "Desglossament de les despeses d'actius materials"},
 
     {"p431cap", "ScrollBox2", ""},
     {"p431b5", "ScrollBox2",
      "Desglossament de les despeses del personal propi en la mesura que estiguin dedicats a un projecte de R+D"},
     {"p431a1", "ScrollBox2", "Desglossament de les despeses de col·laboracions externes R+D"},
-    {"p431a1tot", "ScrollBox2", ""},
+    {"p431a1tot", "ScrollBox2", "", false, "p431a1"},
 
     {"p432cap", "ScrollBox3", ""},
     {"p432deq", "ScrollBox3",
      "Desglossament de les despeses d'equipaments, instrumental i material dedicats al projecte de R+D"},
-    {"p432deqtot", "ScrollBox3", ""},
+    {"p432deqtot", "ScrollBox3", "", false, "p432deq"},
     {"p432dalt", "ScrollBox3", "Desglossament d'altres despeses R+D"},
 
     {"p433cap", "ScrollBox4", ""},
@@ -223,7 +223,7 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p2eco", .nombre = "dadesfac", .tipo = Edit, .etiqueta = "facturació de l'empresa", .opciones = Req, .maximo = 15, .ayuda = 15, .texto = "Facturació (€)"},
     {.seccion = "p2eco", .nombre = "dadesact", .tipo = Edit, .etiqueta = "valor actiu de l'empresa", .opciones = Req | Seg, .maximo = 15, .ayuda = 16, .texto = "Valor de l'actiu (€)"},
     {.seccion = "p2eco", .nombre = "dadesplantilla", .tipo = Edit, .etiqueta = "plantilla de l'empresa", .opciones = Req, .maximo = 10, .ayuda = 17, .texto = "Plantilla"},
-    {.seccion = "p2id", .nombre = "dadesdni", .tipo = Edit, .opciones = OffB | Seg, .texto = "NIF"},
+    {.seccion = "p2id", .nombre = "dadesdni", .tipo = Edit, .opciones = OffB, .texto = "NIF"},
     {.seccion = "p2act", .nombre = "dadescnae", .tipo = Edit, .etiqueta = "CCAE de l'empresa", .opciones = Req | OffB, .foco = "BitBtncnae", .texto = "CCAE"},
     {.seccion = "p2act", .nombre = "BitBtncnae", .tipo = Boton, .opciones = Seg, .texto = "V"},
     {.seccion = "p2act", .nombre = "dadesiae", .tipo = Edit, .etiqueta = "IAE de l'empresa", .opciones = Req | OffB | Seg, .foco = "BitBtn1", .texto = "IAE"},

@@ -82,6 +82,7 @@ struct Seccion
     const char *caja;
     const char *titulo;
     bool tabla = false; // laid out as a table: elements give their row and column
+    const char *dentroDe = ""; // laid out inside the frame of this earlier section, after its lines
 };
 
 std::span<const Elemento> elementos();

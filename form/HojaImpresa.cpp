@@ -2,9 +2,13 @@
 
 #include "form/TFMRQTCoop.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -14,8 +18,8 @@ namespace {
 
 // Width of the text before the first control of a line, so that the fields of a section align.
 constexpr int kAnchoRotulo = 210;
-// The widest a field grows on a line it shares.
-constexpr int kAnchoMaximoCampo = 380;
+// Fields filled from a list have no maximum length; this many characters hold the longest entry.
+constexpr int kCaracteresSinMaximo = 40;
 constexpr int kAltoCampo = 20;
 // More than any section laid out as a table uses.
 constexpr int kColumnasTabla = 8;
@@ -23,14 +27,6 @@ constexpr int kAnchoContenido = HojaImpresa::kAncho - 60;
 
 const QColor kTinta(0x20, 0x20, 0x20);
 const QColor kMarco(0x80, 0x80, 0x80);
-
-QFont letraImpresa(int puntos, bool negrita = false)
-{
-    QFont letra(QStringLiteral("Arial"), puntos);
-    letra.setStyleHint(QFont::SansSerif);
-    letra.setBold(negrita);
-    return letra;
-}
 
 // The text printed for an element: its own, else its label with a capital initial.
 QString textoDe(const Catalogo::Elemento &elemento)
@@ -43,18 +39,30 @@ QString textoDe(const Catalogo::Elemento &elemento)
     return etiqueta;
 }
 
-// On the printed page a field is as wide as the text it holds.
-int anchoCampo(const Catalogo::Elemento &elemento)
+// The width of a field that shows the given number of characters of its font whole.
+int anchoParaCaracteres(const QLineEdit &campo, int caracteres)
+{
+    QStyleOptionFrame marco;
+    marco.initFrom(&campo);
+    marco.lineWidth = campo.hasFrame() ? campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &marco, &campo) : 0;
+    // The line edit keeps a margin of 2 pixels on each side of its text.
+    const QMargins margenes = campo.textMargins() + campo.contentsMargins() + QMargins(2, 0, 2, 0);
+    const int texto = campo.fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('M'))) + margenes.left() + margenes.right();
+    return campo.style()->sizeFromContents(QStyle::CT_LineEdit, &marco, QSize(texto, kAltoCampo), &campo).width();
+}
+
+// On the printed page a field is as wide as the longest text it can hold.
+int anchoCampo(const Catalogo::Elemento &elemento, const QLineEdit &campo)
 {
     if (elemento.ancho > 0)
         return elemento.ancho;
     if (std::strncmp(elemento.nombre, "codVORIK_S_", 11) == 0)
         return 260;
     if (elemento.maximo > 0)
-        return std::clamp(elemento.maximo * 6 + 12, 34, kAnchoMaximoCampo);
+        return anchoParaCaracteres(campo, elemento.maximo);
     if (std::strcmp(elemento.inicial, "0,00") == 0)
         return 120;
-    return 220;
+    return anchoParaCaracteres(campo, kCaracteresSinMaximo);
 }
 
 // A printed text that wraps within a width, as tall as its lines.
@@ -74,6 +82,14 @@ QLabel *ultimoRotulo(QBoxLayout *linea)
 
 } // namespace
 
+QFont HojaImpresa::letra(int puntos, bool negrita)
+{
+    QFont fuente(QStringLiteral("Arial"), puntos);
+    fuente.setStyleHint(QFont::SansSerif);
+    fuente.setBold(negrita);
+    return fuente;
+}
+
 HojaImpresa::HojaImpresa(const Catalogo::Pagina &pagina, QWidget *parent)
     : QWidget(parent)
     , m_layout(new QVBoxLayout(this))
@@ -89,7 +105,7 @@ HojaImpresa::HojaImpresa(const Catalogo::Pagina &pagina, QWidget *parent)
     m_layout->setSpacing(14);
 
     auto *titulo = new QLabel(QString::fromUtf8(pagina.cabecera), this);
-    titulo->setFont(letraImpresa(14, true));
+    titulo->setFont(letra(14, true));
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_layout->addWidget(titulo);
 
@@ -97,21 +113,34 @@ HojaImpresa::HojaImpresa(const Catalogo::Pagina &pagina, QWidget *parent)
         if (std::strcmp(seccion.caja, pagina.caja) != 0)
             continue;
         Bloque bloque;
-        auto *marco = new QVBoxLayout;
-        marco->setSpacing(5);
-        marco->setContentsMargins(8, 0, 8, 8);
-        if (*seccion.titulo) {
-            auto *banda = new QLabel(QString::fromUtf8(seccion.titulo), this);
-            banda->setFont(letraImpresa(10, true));
-            banda->setWordWrap(true);
-            banda->setContentsMargins(6, 3, 6, 3);
-            banda->setAutoFillBackground(true);
-            QPalette tono = banda->palette();
-            tono.setColor(QPalette::Window, QColor(0xdc, 0xdc, 0xdc));
-            banda->setPalette(tono);
-            marco->addWidget(banda);
-            marco->setContentsMargins(0, 0, 0, 8);
-            bloque.banda = banda;
+        bloque.lineas = new QVBoxLayout;
+        bloque.lineas->setSpacing(5);
+        bloque.lineas->setContentsMargins(0, 0, 0, 0);
+        if (*seccion.dentroDe) {
+            // Inside another section's frame, after its lines, with the same margins.
+            const Bloque &anfitrion = m_bloques[QString::fromUtf8(seccion.dentroDe)];
+            anfitrion.marco->addLayout(bloque.lineas);
+            bloque.banda = anfitrion.banda;
+        } else {
+            bloque.marco = new QVBoxLayout;
+            bloque.marco->setSpacing(5);
+            bloque.marco->setContentsMargins(8, 0, 8, 8);
+            if (*seccion.titulo) {
+                auto *banda = new QLabel(QString::fromUtf8(seccion.titulo), this);
+                banda->setFont(letra(10, true));
+                banda->setWordWrap(true);
+                banda->setContentsMargins(6, 3, 6, 3);
+                banda->setAutoFillBackground(true);
+                QPalette tono = banda->palette();
+                tono.setColor(QPalette::Window, QColor(0xdc, 0xdc, 0xdc));
+                banda->setPalette(tono);
+                bloque.marco->addWidget(banda);
+                bloque.marco->setContentsMargins(0, 0, 0, 8);
+                bloque.banda = banda;
+            }
+            bloque.marco->addLayout(bloque.lineas);
+            m_layout->addLayout(bloque.marco);
+            m_orden << QString::fromUtf8(seccion.id);
         }
         if (seccion.tabla) {
             bloque.tabla = new QGridLayout;
@@ -120,12 +149,9 @@ HojaImpresa::HojaImpresa(const Catalogo::Pagina &pagina, QWidget *parent)
             bloque.tabla->setContentsMargins(8, 0, 0, 0);
             // Columns keep the width of what they hold; the room left stays on the right.
             bloque.tabla->setColumnStretch(kColumnasTabla, 1);
-            marco->addLayout(bloque.tabla);
+            bloque.lineas->addLayout(bloque.tabla);
         }
-        bloque.lineas = marco;
-        m_layout->addLayout(marco);
         m_bloques.insert(QString::fromUtf8(seccion.id), bloque);
-        m_orden << QString::fromUtf8(seccion.id);
     }
     m_layout->addStretch();
 }
@@ -153,7 +179,7 @@ QWidget *HojaImpresa::textoImpreso(const Catalogo::Elemento &elemento, bool anch
         return nullptr;
     auto *rotulo = new QLabel(texto, const_cast<HojaImpresa *>(this));
     rotulo->setTextFormat(Qt::PlainText);
-    rotulo->setFont(letraImpresa(9));
+    rotulo->setFont(letra(9));
     if (ancho)
         ajustarAncho(rotulo, kAnchoRotulo);
     return rotulo;
@@ -168,7 +194,7 @@ void HojaImpresa::colocar(const Catalogo::Elemento &elemento, QWidget *control)
     switch (elemento.tipo) {
     case Tipo::Edit:
     case Tipo::Combo:
-        control->setFixedSize(elemento.tipo == Tipo::Combo ? 220 : anchoCampo(elemento), kAltoCampo);
+        control->setFixedSize(elemento.tipo == Tipo::Combo ? 220 : anchoCampo(elemento, *static_cast<QLineEdit *>(control)), kAltoCampo);
         break;
     case Tipo::Memo:
         control->setFixedSize(kAnchoContenido - 16, elemento.maximo > 1000 ? 110 : 60);
@@ -253,17 +279,32 @@ void HojaImpresa::colocar(const Catalogo::Elemento &elemento, QWidget *control)
     }
 }
 
+QRect HojaImpresa::marco(const QString &seccion) const
+{
+    const Bloque b = m_bloques.value(seccion);
+    if (!b.marco || !b.banda)
+        return {};
+    const QRect zona = b.marco->geometry();
+    return zona.height() > b.banda->height() + 2 ? zona : QRect();
+}
+
+bool HojaImpresa::event(QEvent *event)
+{
+    const bool hecho = QWidget::event(event);
+    // The frames are no widgets: when the layout moves the lines, the whole sheet is drawn again,
+    // or frames of the old places would stay.
+    if (event->type() == QEvent::LayoutRequest)
+        update();
+    return hecho;
+}
+
 void HojaImpresa::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter pintor(this);
     pintor.setPen(QPen(kMarco, 1));
     for (const QString &id : std::as_const(m_orden)) {
-        const Bloque &b = m_bloques[id];
-        if (!b.banda)
-            continue;
-        const QRect zona = b.lineas->geometry();
-        if (zona.height() > b.banda->height() + 2)
+        if (const QRect zona = marco(id); !zona.isEmpty())
             pintor.drawRect(zona.adjusted(0, 0, -1, -1));
     }
 }

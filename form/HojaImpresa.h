@@ -20,23 +20,33 @@ class HojaImpresa : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kAncho = 900;
+    static constexpr int kAncho = 1080;
 
     HojaImpresa(const Catalogo::Pagina &pagina, QWidget *parent = nullptr);
+
+    // The font the sheet prints its texts in.
+    static QFont letra(int puntos, bool negrita = false);
 
     // Places a control of the sheet (already its child) with its printed text in its section.
     void colocar(const Catalogo::Elemento &elemento, QWidget *control);
 
+    // The frame drawn around a section with a title band and lines, in the sheet's coordinates;
+    // empty for any other section.
+    QRect marco(const QString &seccion) const;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     struct Bloque
     {
+        QVBoxLayout *marco = nullptr;    // the framed block: title band and lines; none for a
+                                         // section laid out inside another's frame
         QVBoxLayout *lineas = nullptr;   // flowing sections: one row of controls per line
         QGridLayout *tabla = nullptr;    // sections laid out as a table
         QBoxLayout *lineaActual = nullptr;
-        QWidget *banda = nullptr;        // the title band, or none
+        QWidget *banda = nullptr;        // the title band (its host's for a section inside a frame), or none
     };
 
     Bloque &bloque(const Catalogo::Elemento &elemento);

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -344,6 +345,8 @@ void TFMRQTCoop::PrepararTablas()
             auto *grid = findChild<TablaGrid *>(nombre);
             for (int i = 0; i < c.cabeceras.size(); ++i)
                 grid->SetCell(i, 0, c.cabeceras[i]);
+            // In the sheet's printed font every word of a header fits its column.
+            grid->horizontalHeader()->setFont(HojaImpresa::letra(8));
             for (int i = 0; i < c.anchos.size(); ++i)
                 grid->SetAnchoColumna(i, c.anchos[i]);
             OperacionesGrids::AjustarFilas(*grid);

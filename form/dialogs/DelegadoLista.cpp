@@ -1,14 +1,33 @@
 #include "form/dialogs/DelegadoLista.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kMargenSuperior = 2;
 constexpr int kMargenSeccion = 4;
 constexpr int kPuntos = 8;
+
+QFont letraSeccion()
+{
+    QFont fuente(QStringLiteral("Tahoma"));
+    fuente.setPointSize(kPuntos);
+    fuente.setBold(true);
+    return fuente;
+}
+
+// Where a heading's text stands within its (joined) cell.
+QRect zonaSeccion(const QRect &celda)
+{
+    return celda.adjusted(kMargenSeccion, kMargenSuperior, -2, 0);
+}
+
+constexpr int kFlagsSeccion = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 } // namespace
 
@@ -38,21 +57,32 @@ void DelegadoLista::paint(QPainter *painter, const QStyleOptionViewItem &option,
         fondo = kLavanda;
     painter->fillRect(celda, fondo);
 
-    QFont fuente(seccion ? QStringLiteral("Tahoma") : QStringLiteral("Courier New"));
+    QFont fuente(QStringLiteral("Courier New"));
     fuente.setPointSize(kPuntos);
-    fuente.setBold(seccion || actual);
-    painter->setFont(fuente);
+    fuente.setBold(actual);
+    painter->setFont(seccion ? letraSeccion() : fuente);
     painter->setPen(Qt::black);
     if (seccion) {
         // A heading spans its row (the grid joins its cells) and shows only its description.
         const QModelIndex ultima = index.sibling(index.row(), index.model()->columnCount() - 1);
-        painter->drawText(celda.adjusted(kMargenSeccion, kMargenSuperior, -2, 0), Qt::AlignLeft | Qt::AlignTop,
-                          TextoVisible(ultima.data().toString()));
+        // The joined cells may reach under the scroll bar: the text stays within the visible part.
+        QRect zona = zonaSeccion(celda);
+        if (const auto *vista = qobject_cast<const QAbstractItemView *>(option.widget))
+            zona.setRight(std::min(zona.right(), vista->viewport()->width() - 4));
+        painter->drawText(zona, kFlagsSeccion, TextoVisible(ultima.data().toString()));
     } else {
         painter->drawText(celda.adjusted(m_estilo.margenIzquierdo, kMargenSuperior, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                           TextoVisible(index.data().toString()));
     }
     painter->restore();
+}
+
+int DelegadoLista::AltoSeccion(const QString &texto, int ancho)
+{
+    // The cell is drawn one pixel inside the row's right and bottom edges and its left edge.
+    const QRect zona = zonaSeccion(QRect(1, 0, ancho - 2, kAltoFila - 1));
+    const int alto = QFontMetrics(letraSeccion()).boundingRect(QRect(0, 0, zona.width(), 1 << 20), kFlagsSeccion, TextoVisible(texto)).height();
+    return std::max(kAltoFila, alto + kMargenSuperior + 1);
 }
 
 void DelegadoLista::Preparar(QTableWidget *grid, Estilo estilo)

@@ -42,6 +42,9 @@ public:
     // The text as drawn: without its last character.
     static QString TextoVisible(const QString &texto);
 
+    // The height a heading row needs to show its whole text, wrapped within a row of that width.
+    static int AltoSeccion(const QString &texto, int ancho);
+
 private:
     Estilo m_estilo;
 };

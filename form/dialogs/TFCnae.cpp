@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAnchoCodigo = 64;
@@ -149,8 +151,14 @@ int TFCnae::LineasDescripcion(int fila) const
 void TFCnae::AjustarAltosFilas()
 {
     grid()->setWordWrap(true);
-    for (int r = 0; r < grid()->rowCount(); ++r)
-        grid()->setRowHeight(r, DelegadoLista::kAltoFila * LineasDescripcion(r));
+    // A heading spans the row and wraps, in its own font, within what of the row shows.
+    const int anchoSeccion = std::min(grid()->viewport()->width(), grid()->columnWidth(0) + grid()->columnWidth(1));
+    for (int r = 0; r < grid()->rowCount(); ++r) {
+        int alto = DelegadoLista::kAltoFila * LineasDescripcion(r);
+        if (esSeccion(r))
+            alto = std::max(alto, DelegadoLista::AltoSeccion(grid()->item(r, 1)->text(), anchoSeccion));
+        grid()->setRowHeight(r, alto);
+    }
 }
 
 void TFCnae::abuscarChange()

@@ -3,6 +3,8 @@
 #include "QStringPrinter.h"
 #include "fakes/ScriptedPrompt.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -151,6 +153,39 @@ TEST_F(ListasActividad, ALongDescriptionTakesAsManyLinesAsItsWrappedText)
     EXPECT_EQ(dialogo.LineasDescripcion(0), 1);
     EXPECT_GT(dialogo.LineasDescripcion(ultima), 2);
     EXPECT_EQ(dialogo.grid()->rowHeight(ultima), 18 * dialogo.LineasDescripcion(ultima));
+}
+
+// A heading longer than its row wraps onto the row's next lines instead of running off its right
+// edge; the row is tall enough for them.
+TEST_F(ListasActividad, ALongHeadingIsShownWholeOnSeveralLines)
+{
+    const QString titol = QStringLiteral("EXTRACCIÓN Y TRANSFORMACIÓN DE MINERALES NO ENERGÉTICOS Y PRODUCTOS DERIVADOS. INDUSTRIA QUÍMICA");
+    ListaIAE98.insert(2, entrada("2", titol));
+    TFCnae dialogo;
+    dialogo.MostrarIAE();
+    dialogo.show();
+    QCoreApplication::processEvents();
+    QTableWidget *graella = dialogo.grid();
+    // The row as it shows: its joined cells may reach under the scroll bar.
+    const QRect fila = graella->visualRect(graella->model()->index(2, 0)) & graella->viewport()->rect();
+    ASSERT_EQ(graella->columnSpan(2, 0), 2);
+
+    // The ink of the heading's text, inside the cell's lines.
+    const QImage imatge = graella->viewport()->grab().toImage();
+    QRect tinta;
+    for (int y = fila.top(); y < fila.bottom(); ++y) {
+        for (int x = fila.left() + 1; x < fila.right(); ++x) {
+            if (QColor(imatge.pixel(x, y)).lightness() < 100)
+                tinta |= QRect(x, y, 1, 1);
+        }
+    }
+    QFont lletra(QStringLiteral("Tahoma"), 8);
+    lletra.setBold(true);
+    const int linia = QFontMetrics(lletra).lineSpacing();
+    // Two lines at least, and none of them cut by the cell's right edge.
+    EXPECT_GT(tinta.height(), linia) << tinta.height();
+    EXPECT_LE(tinta.right(), fila.right() - 3) << tinta.right() << " / " << fila.right();
+    EXPECT_GE(graella->rowHeight(2), QFontMetrics(lletra).boundingRect(fila.adjusted(4, 0, -3, 0), Qt::TextWordWrap, titol).height());
 }
 
 TEST_F(ListasActividad, TheFormsChoiceOpensOnTheFieldsCodeWithItsNote)
