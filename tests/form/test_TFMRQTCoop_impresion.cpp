@@ -210,6 +210,42 @@ TEST_F(Impresion, MemoLinesBecomeParagraphsAndTableRowsRepeat)
     EXPECT_FALSE(textos[1].contains(QStringLiteral("ajut 1")));
 }
 
+// Every page of the document stands between the same CR LF separators, and its own lines end in
+// CR LF as well, whichever template it comes from.
+TEST_F(Impresion, EveryPageStandsBetweenCrLfSeparators)
+{
+    marcarTotesLesPagines();
+    control<TMemoEx>("memoria")->setPlainText(QStringLiteral("Primera línia\nsegona línia"));
+    control<TMemoEx>("altres_mesures")->setPlainText(QStringLiteral("Una mesura"));
+    fillGrid(*control<TablaGrid>("mem2_6"), {QStringList(11, QStringLiteral("x"))});
+    const QRegularExpression saltSol(QStringLiteral("(?<!\r)\n"));
+    const QRegularExpression separador(QStringLiteral("^(\r\n)+$"));
+    for (const bool borrador : {true, false}) {
+        SCOPED_TRACE(borrador ? "esborrany" : "definitiu");
+        const auto documento = formulario->GenerarVEXDOC(borrador, QString());
+        ASSERT_EQ(documento->numDocumentos(), 5);
+        const QString xml = documento->componerXML();
+
+        // What stands before each page, after the last one, and the pages' own line ends.
+        QStringList separadors;
+        int despres = xml.indexOf(QStringLiteral("<vexdoc>\r\n")) + 10;
+        for (int i = 0; i < documento->numDocumentos(); ++i) {
+            const int inici = xml.indexOf(QStringLiteral("<vexpag>"), despres);
+            ASSERT_GE(inici, 0);
+            separadors << xml.mid(despres, inici - despres);
+            despres = xml.indexOf(QStringLiteral("</vexpag>"), inici) + 9;
+            EXPECT_FALSE(xml.mid(inici, despres - inici).contains(saltSol)) << "page " << i + 1;
+        }
+        separadors << xml.mid(despres, xml.indexOf(QStringLiteral("<procedure>"), despres) - despres);
+
+        for (int i = 0; i < separadors.size(); ++i)
+            EXPECT_TRUE(separador.match(separadors[i]).hasMatch()) << "before page " << i + 1 << ": " << separadors[i].toUtf8().toHex().toStdString();
+        // Between any two pages stands the same run of CR LF.
+        for (int i = 1; i + 1 < separadors.size(); ++i)
+            EXPECT_EQ(separadors[i].toStdString(), separadors[1].toStdString()) << "before page " << i + 1;
+    }
+}
+
 TEST_F(Impresion, MinimisPageIsLeftOutWithoutItsBoxEvenWithRows)
 {
     marcar("sol4", false);
