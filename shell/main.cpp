@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
 {
     Permisos::SoloPropietario();
     QApplication app(argc, argv);
+    // No display name: the desktop would add it to every window's title.
     QApplication::setApplicationName(QStringLiteral("TAVEX2019"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TAVEX 2019"));
 
     InstalarPiezasPrograma();
     // "Obtenir Codi ORDAX" and leaving the company's tax identifier talk to the agency's server.
