@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -159,6 +161,12 @@ void TUPanel::showEvent(QShowEvent *event)
     m_columnaOrden = 0;
     m_orden = Qt::AscendingOrder;
     ListarSolicitudes();
+    // In the middle of the screen, not of the main window: at start-up the panel opens before the
+    // window manager has maximised the main window.
+    if (!event->spontaneous()) {
+        const QScreen *pantalla = parentWidget() ? parentWidget()->screen() : screen();
+        move(pantalla->availableGeometry().center() - rect().center());
+    }
     QDialog::showEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,24 @@ TEST_F(PrincipalConFormularios, NovaCancelledOpensNoPanel)
     principal.accion(QStringLiteral("Nueva"))->trigger();
     EXPECT_TRUE(prompt.dialogs.empty());
     EXPECT_TRUE(AlmacenSolicitudes::Listar().isEmpty());
+}
+
+TEST_F(PrincipalConFormularios, TheControlPanelOpensInTheMiddleOfTheScreen)
+{
+    // As at start-up, when the window manager has not yet maximised the main window.
+    principal.setGeometry(20, 20, 300, 200);
+    principal.show();
+    QPoint centro;
+    QRect pantalla;
+    prompt.dialogs.push_back([&](QDialog *panel) {
+        panel->show();
+        centro = panel->geometry().center();
+        pantalla = panel->screen()->availableGeometry();
+        return int(QDialog::Rejected);
+    });
+    principal.PanelExecute();
+    // Up to the window frame's few pixels.
+    EXPECT_LE((centro - pantalla.center()).manhattanLength(), 8) << centro.x() << ',' << centro.y();
 }
 
 } // namespace
