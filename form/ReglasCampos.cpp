@@ -281,7 +281,7 @@ void ReglasCampos::salirNif(TKWEditEx *campo)
     // The reply may come long after, the user working on meanwhile: the question comes then.
     m_servicios.obtenerDatosEmpresa(nif, [this, nif] {
         runGuarded(m_formulario, [this, &nif] {
-            if (Prompt::question(m_formulario, QStringLiteral("Vol carregar les dades de l'empresa amb NIF ") + nif + u'?')
+            if (Prompt::confirmation(m_formulario, QStringLiteral("Vol carregar les dades de l'empresa amb NIF ") + nif + u'?')
                 && m_servicios.cargarDatosEmpresa)
                 m_servicios.cargarDatosEmpresa();
         });

@@ -58,8 +58,8 @@ void TFMRQTCoop::BitBtn6Click()
     const AjustesTipologia::PartesBorradas borradas = AjustesTipologia::PartesQueNoAplican(tipo->text());
     // The list's entries carry a trailing blank that older files may lack.
     if (!TipologiaActual.isEmpty() && TipologiaActual.trimmed() != tipo->text().trimmed()) {
-        if (!Prompt::question(this, QStringLiteral("Aquest canvi de tipologia de projecte suposa esborrar les dades del "
-                                                   "pressupost i desglossaments, desitja continuar?\""))) {
+        if (!Prompt::confirmation(this, QStringLiteral("Aquest canvi de tipologia de projecte suposa esborrar les dades del "
+                                                       "pressupost i desglossaments, desitja continuar?\""))) {
             tipo->setText(TipologiaActual);
             return;
         }

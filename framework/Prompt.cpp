@@ -45,9 +45,9 @@ public:
         showBox(parent, title, text, boxIcon(icon), QMessageBox::Ok);
     }
 
-    bool yesNo(QWidget *parent, const QString &title, const QString &text) override
+    bool yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) override
     {
-        return showBox(parent, title, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return showBox(parent, title, text, boxIcon(icon), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
     Answer yesNoCancel(QWidget *parent, const QString &title, const QString &text) override

@@ -19,7 +19,7 @@ public:
     virtual ~Prompt() = default;
 
     virtual void message(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
-    virtual bool yesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual bool yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
     virtual Answer yesNoCancel(QWidget *parent, const QString &title, const QString &text) = 0;
     // Runs a modal dialog and returns its result code (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog *dialog) = 0;
@@ -40,6 +40,8 @@ public:
     // Shorthands on current().
     static void information(QWidget *parent, const QString &text) { current().message(parent, defaultTitle(), text, Icon::Information); }
     static void error(QWidget *parent, const QString &text) { current().message(parent, defaultTitle(), text, Icon::Error); }
-    static bool question(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text); }
+    // The program's Yes/No questions are information boxes; a confirmation box shows the question mark.
+    static bool question(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text, Icon::Information); }
+    static bool confirmation(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text, Icon::Question); }
     static int exec(QDialog *dialog) { return current().runDialog(dialog); }
 };

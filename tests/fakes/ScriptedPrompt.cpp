@@ -31,7 +31,7 @@ ScriptedPrompt::Answer ScriptedPrompt::nextAnswer(const QString &text)
     return answer;
 }
 
-bool ScriptedPrompt::yesNo(QWidget *, const QString &, const QString &text)
+bool ScriptedPrompt::yesNo(QWidget *, const QString &, const QString &text, Icon)
 {
     return nextAnswer(text) == Answer::Yes;
 }

@@ -1,3 +1,4 @@
+#include "fakes/CajaMensaje.h"
 #include "fakes/ScriptedPrompt.h"
 #include "fakes/UrlRecorder.h"
 #include "framework/TAceptStatusBar.h"
@@ -305,6 +306,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitCase{"FormKeepingItselfOpenRefusesTheExit", Prompt::Answer::Yes, {OnClose::Close, OnClose::KeepOpenAndTell}, false, 1},
                     ExitCase{"FormStayingOpenSilentlyRefusesTheExitToo", Prompt::Answer::Yes, {OnClose::KeepOpenSilently, OnClose::Close}, false, 1}),
     [](const testing::TestParamInfo<ExitCase> &info) { return info.param.what; });
+
+TEST(TFPrincipal, TheExitQuestionIsAnInformationBox)
+{
+    TFPrincipal main;
+    main.show();
+    CajaMensaje caja(QMessageBox::No);
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(caja.texto, QStringLiteral("Desitja sortir?"));
+    EXPECT_EQ(caja.icono, QMessageBox::Information);
+}
 
 TEST(TFPrincipal, CutCopyPasteWorkOnTheFocusedEdit)
 {
