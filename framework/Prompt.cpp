@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,6 +40,47 @@ int showBox(QWidget *parent, const QString &title, const QString &text, QMessage
     return box.exec();
 }
 
+// The file chooser writes its dates and sizes in the machine's language; they are written the
+// Catalan way here, as everything else the user reads.
+class FicherosEnCatala final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *ficheros = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !ficheros)
+            return QIdentityProxyModel::data(index, role);
+        const QLocale catala(QLocale::Catalan, QLocale::Spain);
+        const QModelIndex fichero = mapToSource(index);
+        if (index.column() == kColumnaTamano && !ficheros->isDir(fichero))
+            return catala.formattedDataSize(ficheros->size(fichero));
+        if (index.column() == kColumnaFecha)
+            return catala.toString(ficheros->lastModified(fichero), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of the file system model that the chooser shows.
+    static constexpr int kColumnaTamano = 1;
+    static constexpr int kColumnaFecha = 3;
+};
+
+// Qt's own chooser, never the desktop's, so that it speaks Catalan on any desktop: its texts come
+// from Qt's Catalan translations. Empty when the user cancelled.
+QStringList escoger(QWidget *parent, const QString &title, const QString &folder, const QString &filter, QFileDialog::FileMode mode,
+                    QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen)
+{
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FicherosEnCatala(&dialog));
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 class DesktopPrompt final : public Prompt
 {
 public:
@@ -63,22 +107,22 @@ public:
 
     QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+        return escoger(parent, title, folder, filter, QFileDialog::ExistingFile).value(0);
     }
 
     QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
     {
-        return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+        return escoger(parent, title, folder, filter, QFileDialog::ExistingFiles);
     }
 
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+        return escoger(parent, title, suggested, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave).value(0);
     }
 
     QString existingFolder(QWidget *parent, const QString &title, const QString &folder) override
     {
-        return QFileDialog::getExistingDirectory(parent, title, folder);
+        return escoger(parent, title, folder, QString(), QFileDialog::Directory).value(0);
     }
 };
 

@@ -2,6 +2,12 @@
 #include "fakes/CajaMensaje.h"
 #include "framework/Prompt.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTreeView>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,5 +40,48 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoPregunta{"question", [](const QString &text) { return Prompt::question(nullptr, text); }, QMessageBox::Information},
                     CasoPregunta{"confirmation", [](const QString &text) { return Prompt::confirmation(nullptr, text); }, QMessageBox::Question}),
     [](const testing::TestParamInfo<CasoPregunta> &info) { return std::string(info.param.nombre); });
+
+// Dates and sizes in the file chooser read as a Catalan user writes them, whatever the machine's
+// language.
+TEST(SelectorFicheros, WritesDatesAndSizesTheCatalanWay)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("memoria.pdf"));
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(QByteArray(1536, 'x'));
+    fichero.flush();
+    ASSERT_TRUE(fichero.setFileTime(QDateTime(QDate(2001, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    fichero.close();
+
+    QString fecha;
+    QString tamano;
+    const QDeadlineTimer limite(20000);
+    QTimer espera;
+    espera.setInterval(20);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto *selector = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!selector)
+            return;
+        // The chooser reads the folder in the background: its row comes when it is read.
+        const auto *lista = selector->findChild<QTreeView *>(QStringLiteral("treeView"));
+        const QAbstractItemModel *modelo = lista->model();
+        const QModelIndexList filas = modelo->match(modelo->index(0, 0, lista->rootIndex()), Qt::DisplayRole,
+                                                    QStringLiteral("memoria.pdf"), 1, Qt::MatchExactly);
+        if (!filas.isEmpty()) {
+            fecha = filas.first().siblingAtColumn(3).data().toString();
+            tamano = filas.first().siblingAtColumn(1).data().toString();
+        } else if (!limite.hasExpired()) {
+            return;
+        }
+        espera.stop();
+        selector->reject();
+    });
+    espera.start();
+    EXPECT_TRUE(Prompt::current().openFileName(nullptr, QStringLiteral("Importar"), carpeta.path(), QStringLiteral("Fitxers (*.pdf)")).isEmpty());
+
+    EXPECT_EQ(fecha, QStringLiteral("5/3/01 14:07"));
+    EXPECT_EQ(tamano, QStringLiteral("1,50 KiB"));
+}
 
 } // namespace
