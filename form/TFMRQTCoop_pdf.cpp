@@ -7,6 +7,7 @@
 #include "framework/Prompt.h"
 #include "output/TXMLVEXDOC.h"
 #include "platform/Escritorio.h"
+#include "platform/VisorPdf.h"
 #include "shell/Acrobat.h"
 #include "shell/TFAcrobat.h"
 #include "shell/TFJava.h"
@@ -35,9 +36,10 @@ bool sePuedeCrear(const QString &salida)
 // False when there is no reader or it could not be started.
 bool abrirEnLector(const QString &lector, const QString &pdf)
 {
-    // "acrobat" stands for a reader the desktop opens documents with.
+    // "acrobat" stands for the desktop's viewer: the one its desktop entry names opens the file,
+    // also where the desktop has no helper program to hand files on.
     if (lector == QLatin1String("acrobat"))
-        return Escritorio::Abrir(pdf);
+        return VisorPdf::abrir(pdf) || Escritorio::Abrir(pdf);
     return !lector.isEmpty() && QProcess::startDetached(lector, {pdf});
 }
 

@@ -41,27 +41,28 @@ QStringList carpetasDeAplicaciones(const VisorPdf::Carpetas &carpetas)
     return resultado;
 }
 
-// The program a .desktop file starts, when the file is installed, not hidden, and its program exists.
-QString programaDeAplicacion(const QString &escritorio)
+// The command line a .desktop file starts, its program as a full path and its field codes ("%f",
+// "%U", ...) still in it; empty when the file is not installed, is hidden, or its program is missing.
+QStringList ordenDeAplicacion(const QString &escritorio)
 {
     const QMap<QString, QString> entrada = leerGrupo(escritorio, QStringLiteral("Desktop Entry"));
     if (entrada.value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return {};
-    const QStringList orden = QProcess::splitCommand(entrada.value(QStringLiteral("Exec")));
+    QStringList orden = QProcess::splitCommand(entrada.value(QStringLiteral("Exec")));
     if (orden.isEmpty())
         return {};
     const QString programa = orden.first();
-    if (QFileInfo(programa).isAbsolute())
-        return QFileInfo(programa).isExecutable() ? programa : QString();
-    return QStandardPaths::findExecutable(programa);
+    orden.first() = QFileInfo(programa).isAbsolute() ? (QFileInfo(programa).isExecutable() ? programa : QString())
+                                                     : QStandardPaths::findExecutable(programa);
+    return orden.first().isEmpty() ? QStringList() : orden;
 }
 
-QString programaDeIdentificador(const QString &identificador, const QStringList &aplicaciones)
+QStringList ordenDeIdentificador(const QString &identificador, const QStringList &aplicaciones)
 {
     for (const QString &carpeta : aplicaciones) {
         const QString ruta = QDir(carpeta).filePath(identificador);
         if (QFileInfo::exists(ruta))
-            return programaDeAplicacion(ruta);
+            return ordenDeAplicacion(ruta);
     }
     return {};
 }
@@ -75,6 +76,59 @@ QStringList variable(const char *nombre, const QStringList &porDefecto)
 {
     const QStringList valor = qEnvironmentVariable(nombre).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     return valor.isEmpty() ? porDefecto : valor;
+}
+
+// The viewer's command line as its desktop entry gives it, or empty when the desktop names none.
+QStringList ordenDelVisor(const VisorPdf::Carpetas &carpetas)
+{
+    const QStringList aplicaciones = carpetasDeAplicaciones(carpetas);
+
+    QStringList listasDeAplicaciones = carpetas.configuracion;
+    listasDeAplicaciones.append(aplicaciones);
+    for (const QString &carpeta : listasDeAplicaciones) {
+        const QString ruta = QDir(carpeta).filePath(QStringLiteral("mimeapps.list"));
+        const QMap<QString, QString> porDefecto = leerGrupo(ruta, QStringLiteral("Default Applications"));
+        for (const QString &identificador : lista(porDefecto.value(kTipoPdf))) {
+            const QStringList orden = ordenDeIdentificador(identificador, aplicaciones);
+            if (!orden.isEmpty())
+                return orden;
+        }
+    }
+
+    for (const QString &carpeta : aplicaciones) {
+        const QStringList escritorios = QDir(carpeta).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+        for (const QString &nombre : escritorios) {
+            const QString ruta = QDir(carpeta).filePath(nombre);
+            if (!lista(leerGrupo(ruta, QStringLiteral("Desktop Entry")).value(QStringLiteral("MimeType"))).contains(kTipoPdf))
+                continue;
+            const QStringList orden = ordenDeAplicacion(ruta);
+            if (!orden.isEmpty())
+                return orden;
+        }
+    }
+    return {};
+}
+
+// The desktop entry's command line with the file in place of its field code: "%f", "%F", "%u" and
+// "%U" take the file, the other codes are dropped, "%%" is a percent sign; a line without a file
+// code gets the file at its end.
+QStringList conFichero(const QStringList &orden, const QString &fichero)
+{
+    const QStringList codigosFichero{QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"), QStringLiteral("%U")};
+    QStringList resultado{orden.first()};
+    bool puesto = false;
+    for (const QString &argumento : orden.mid(1)) {
+        if (codigosFichero.contains(argumento)) {
+            if (!puesto)
+                resultado.append(fichero);
+            puesto = true;
+        } else if (argumento.size() != 2 || !argumento.startsWith(u'%') || argumento == QStringLiteral("%%")) {
+            resultado.append(QString(argumento).replace(QStringLiteral("%%"), QStringLiteral("%")));
+        }
+    }
+    if (!puesto)
+        resultado.append(fichero);
+    return resultado;
 }
 
 } // namespace
@@ -92,30 +146,18 @@ VisorPdf::Carpetas VisorPdf::Carpetas::delSistema()
 
 QString VisorPdf::buscar(const Carpetas &carpetas)
 {
-    const QStringList aplicaciones = carpetasDeAplicaciones(carpetas);
+    const QStringList orden = ordenDelVisor(carpetas);
+    return orden.isEmpty() ? QString() : orden.first();
+}
 
-    QStringList listasDeAplicaciones = carpetas.configuracion;
-    listasDeAplicaciones.append(aplicaciones);
-    for (const QString &carpeta : listasDeAplicaciones) {
-        const QString ruta = QDir(carpeta).filePath(QStringLiteral("mimeapps.list"));
-        const QMap<QString, QString> porDefecto = leerGrupo(ruta, QStringLiteral("Default Applications"));
-        for (const QString &identificador : lista(porDefecto.value(kTipoPdf))) {
-            const QString programa = programaDeIdentificador(identificador, aplicaciones);
-            if (!programa.isEmpty())
-                return programa;
-        }
-    }
+QStringList VisorPdf::orden(const Carpetas &carpetas, const QString &pdf)
+{
+    const QStringList orden = ordenDelVisor(carpetas);
+    return orden.isEmpty() ? QStringList() : conFichero(orden, QFileInfo(pdf).absoluteFilePath());
+}
 
-    for (const QString &carpeta : aplicaciones) {
-        const QStringList escritorios = QDir(carpeta).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
-        for (const QString &nombre : escritorios) {
-            const QString ruta = QDir(carpeta).filePath(nombre);
-            if (!lista(leerGrupo(ruta, QStringLiteral("Desktop Entry")).value(QStringLiteral("MimeType"))).contains(kTipoPdf))
-                continue;
-            const QString programa = programaDeAplicacion(ruta);
-            if (!programa.isEmpty())
-                return programa;
-        }
-    }
-    return {};
+bool VisorPdf::abrir(const QString &pdf)
+{
+    const QStringList orden = VisorPdf::orden(Carpetas::delSistema(), pdf);
+    return !orden.isEmpty() && QProcess::startDetached(orden.first(), orden.mid(1));
 }

@@ -23,4 +23,10 @@ public:
 
     // The full path of the viewer program, or the empty text when the desktop names none.
     static QString buscar(const Carpetas &carpetas);
+    // The program and arguments that show `pdf` in that viewer, as its desktop entry starts it;
+    // empty when the desktop names none.
+    static QStringList orden(const Carpetas &carpetas, const QString &pdf);
+    // Shows `pdf` in the desktop's viewer, without asking any desktop helper program; false when
+    // there is no viewer or it could not be started. Does not wait for it.
+    static bool abrir(const QString &pdf);
 };

@@ -1,9 +1,11 @@
 #include "shell/Acrobat.h"
 
+#include "core/ProgramFolder.h"
 #include "framework/Prompt.h"
 #include "platform/LecturasRegistro.h"
 #include "shell/TFAcrobat.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -70,13 +72,16 @@ int ComprobarAcrobat(QString &ruta, QString &version, QWidget *parent)
                   QStringLiteral("Premi \"Actualitzar Acrobat\", per a instal·lar-se l'última versió."),
                   QString()};
     } else {
+        // Without a viewer the PDF is still made: the warning says where it is kept.
         lineas = {QString(),
-                  QStringLiteral("Vostè no disposa de l'Adobe Acrobat Reader ©, que és necessari per poder visualitzar aquests formularis;"
-                                 "sense aquest producte l'aplicació no pot generar els formularis. Cal prémer el botó \"Actualitzar Acrobat\" "
-                                 "que trobaran a l'aplicació"),
+                  QStringLiteral("Vostè no disposa de cap visor de PDF, com l'Adobe Acrobat Reader ©, per poder visualitzar aquests formularis. "
+                                 "L'aplicació generarà igualment el formulari i el desarà a la carpeta ")
+                      + QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("PDF")))
+                      + QStringLiteral(", però no el podrà mostrar. Per veure'l, cal instal·lar un visor de PDF prement el botó "
+                                       "\"Actualitzar Acrobat\"."),
                   QString(),
-                  QStringLiteral("Premi \"Seguir\" per a tornar al formulari."),
-                  QStringLiteral("Premi \"Actualitzar Acrobat\", per actualitzar-se a l'última versió."),
+                  QStringLiteral("Premi \"Seguir\" per a generar el formulari i desar-lo a la carpeta PDF."),
+                  QStringLiteral("Premi \"Actualitzar Acrobat\", per a instal·lar-se un visor de PDF."),
                   QString()};
     }
     TFAcrobat aviso(parent);

@@ -8,14 +8,80 @@
 #include "shell/TFAcrobat.h"
 #include "shell/TFJava.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <iterator>
 
 namespace {
 
 const QString kSinVisor = QStringLiteral("No s'ha pogut obrir el PDF amb cap visor. El document s'ha desat a:\n");
+
+// The desktop's folders of application choices, in a temporary folder for the test's lifetime:
+// empty, or with one PDF viewer that writes the arguments it was started with into a file.
+class EscritorioPrueba
+{
+public:
+    EscritorioPrueba()
+    {
+        for (const char *variable : kVariables) {
+            m_antes.append(qgetenv(variable));
+            qputenv(variable, m_carpeta.filePath(QString::fromLatin1(variable)).toLocal8Bit());
+        }
+    }
+
+    ~EscritorioPrueba()
+    {
+        for (int i = 0; i < int(std::size(kVariables)); ++i) {
+            if (m_antes[i].isNull())
+                qunsetenv(kVariables[i]);
+            else
+                qputenv(kVariables[i], m_antes[i]);
+        }
+    }
+
+    void instalarVisor() const
+    {
+        const QString programa = m_carpeta.filePath(QStringLiteral("visor"));
+        escribir(programa, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1.tmp\" && mv \"%1.tmp\" \"%1\"\n").arg(recibido()));
+        QFile(programa).setPermissions(QFile(programa).permissions() | QFileDevice::ExeOwner);
+        escribir(m_carpeta.filePath(QStringLiteral("XDG_DATA_HOME/applications/visor.desktop")),
+                 QStringLiteral("[Desktop Entry]\nName=Visor\nExec=%1 --pagina 1 %f\nMimeType=application/pdf;\n").arg(programa));
+    }
+
+    // The arguments the viewer was started with, once it has run (empty after some seconds without).
+    QStringList argumentosVisor() const
+    {
+        const QDeadlineTimer limite(10000);
+        while (!QFileInfo::exists(recibido()) && !limite.hasExpired())
+            QThread::msleep(50);
+        QFile fichero(recibido());
+        if (!fichero.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(fichero.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    static constexpr const char *kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"};
+
+    QString recibido() const { return m_carpeta.filePath(QStringLiteral("argumentos.txt")); }
+
+    static void escribir(const QString &ruta, const QString &texto)
+    {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QFile fichero(ruta);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(texto.toLocal8Bit());
+    }
+
+    QTemporaryDir m_carpeta;
+    QList<QByteArray> m_antes;
+};
 
 // An application ready to print, in a program folder with the shipped page templates and Java
 // tools, on a machine whose registry knows the Java runtime and no PDF reader.
@@ -45,6 +111,15 @@ protected:
 
     QString borrador() const { return carpeta.file(QStringLiteral("PDF/Esborrany_") + kNombre + QStringLiteral(".pdf")); }
 
+    // The keys the machine's registry gives for the desktop's PDF viewer.
+    void registrarVisorEscritorio()
+    {
+        registro.CrearClave(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat\\0.0"));
+        registro.PonerValor(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\0.0\\InstallPath"), QString(),
+                            QStringLiteral("/usr/bin"));
+    }
+
+    EscritorioPrueba escritorio;
     FakeRegistro registro;
     TFMRQTCoop *formulario = nullptr;
 };
@@ -74,9 +149,7 @@ TEST_F(ProducirPDF, UpdatingTheReaderMakesNothing)
 
 TEST_F(ProducirPDF, TheDraftGoesToTheDesktopsReaderOrTheUserIsToldWhereItIs)
 {
-    registro.CrearClave(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\Adobe\\Acrobat\\0.0"));
-    registro.PonerValor(ClaveRaiz::HKEY_LOCAL_MACHINE, QStringLiteral("\\SOFTWARE\\Adobe\\Adobe Acrobat\\0.0\\InstallPath"), QString(),
-                        QStringLiteral("/usr/bin"));
+    registrarVisorEscritorio();
     for (const bool abierto : {true, false}) {
         QList<QUrl> entregados;
         Escritorio::Instalar([&](const QUrl &url) {
@@ -92,6 +165,26 @@ TEST_F(ProducirPDF, TheDraftGoesToTheDesktopsReaderOrTheUserIsToldWhereItIs)
         EXPECT_TRUE(TLibPDF::legible(borrador()));
         EXPECT_EQ(prompt.messages, abierto ? QStringList() : QStringList{kSinVisor + QDir::toNativeSeparators(borrador())});
     }
+}
+
+// A machine without the desktop's helper program that hands files on: the viewer that the
+// desktop entry names opens the draft itself.
+TEST_F(ProducirPDF, TheViewerTheDesktopNamesOpensTheDraft)
+{
+    registrarVisorEscritorio();
+    escritorio.instalarVisor();
+    bool escritorioPreguntado = false;
+    Escritorio::Instalar([&](const QUrl &) {
+        escritorioPreguntado = true;
+        return false;
+    });
+    formulario->GenerarPDF(true, nullptr);
+    Escritorio::Instalar({});
+
+    EXPECT_EQ(escritorio.argumentosVisor(), (QStringList{QStringLiteral("--pagina"), QStringLiteral("1"), borrador()}));
+    EXPECT_FALSE(escritorioPreguntado);
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
+    EXPECT_TRUE(TLibPDF::legible(borrador()));
 }
 
 TEST_F(ProducirPDF, WithoutJavaOnlyTheJavaMessageShows)

@@ -117,6 +117,43 @@ INSTANTIATE_TEST_SUITE_P(
                   QString()}),
     [](const testing::TestParamInfo<CasoVisor> &info) { return std::string(info.param.caso); });
 
+struct CasoOrden {
+    const char *caso;
+    const char *exec; // "<m>" stands for the machine folder
+    QStringList argumentos; // after the program; "<pdf>" stands for the file
+};
+
+class OrdenVisorPdf : public testing::TestWithParam<CasoOrden> {};
+
+// The viewer is started as its desktop entry says, with the file in place of its field code.
+TEST_P(OrdenVisorPdf, PutsTheFileWhereTheDesktopEntrySays)
+{
+    MaquinaFalsa maquina;
+    maquina.escribir(QStringLiteral("bin/visor"), "#!/bin/sh\n", true);
+    QString entrada = QStringLiteral("[Desktop Entry]\nExec=") + QString::fromUtf8(GetParam().exec) + QStringLiteral("\nMimeType=application/pdf;\n");
+    maquina.escribir(QStringLiteral("share/applications/visor.desktop"), entrada.replace(QStringLiteral("<m>"), maquina.ruta(QString())).toUtf8());
+    const QString pdf = QStringLiteral("/tmp/PDF/Esborrany_prova 1.pdf");
+    QStringList esperado{maquina.ruta(QStringLiteral("bin/visor"))};
+    for (const QString &argumento : GetParam().argumentos)
+        esperado.append(argumento == QLatin1String("<pdf>") ? pdf : argumento);
+    EXPECT_EQ(VisorPdf::orden(maquina.carpetas(), pdf), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrdenVisorPdf,
+    testing::Values(CasoOrden{"OneFile", "<m>/bin/visor %f", {QStringLiteral("<pdf>")}},
+                    CasoOrden{"UrlsAfterOptions", "\"<m>/bin/visor\" --nova %U", {QStringLiteral("--nova"), QStringLiteral("<pdf>")}},
+                    CasoOrden{"NoFieldCodeTakesTheFileAtTheEnd", "<m>/bin/visor --unica", {QStringLiteral("--unica"), QStringLiteral("<pdf>")}},
+                    CasoOrden{"OtherCodesAreDroppedAndPercentKept", "<m>/bin/visor %i %c -z 100%% %k %F",
+                              {QStringLiteral("-z"), QStringLiteral("100%"), QStringLiteral("<pdf>")}}),
+    [](const testing::TestParamInfo<CasoOrden> &info) { return std::string(info.param.caso); });
+
+TEST(OrdenVisorPdfSinVisor, IsEmptyWithoutAViewer)
+{
+    MaquinaFalsa maquina;
+    EXPECT_TRUE(VisorPdf::orden(maquina.carpetas(), QStringLiteral("/tmp/a.pdf")).isEmpty());
+}
+
 TEST(RegistroLinux, AnswersTheRuntimeAndViewerKeysFromTheMachine)
 {
     MaquinaFalsa maquina;

@@ -97,7 +97,7 @@ struct ComprobarCase
     std::function<void(FakeRegistro &)> instalar;
     Salida salida;
     int resultado;
-    const char *texto; // a line of the warning; nullptr: no warning shown
+    const char *texto; // a line of the warning ("<carpeta>" stands for the program folder); nullptr: no warning shown
 };
 
 class ComprobarAcrobatCases : public testing::TestWithParam<ComprobarCase>
@@ -148,7 +148,8 @@ TEST_P(ComprobarAcrobatCases, WarnsOnlyWhenMissingOrVersionSix)
     EXPECT_TRUE(prompt.dialogs.empty());
     EXPECT_EQ(ajustesAbiertos, caso.salida == Salida::Actualizar);
     if (caso.texto) {
-        EXPECT_TRUE(mostrado.contains(QString::fromUtf8(caso.texto))) << mostrado.toStdString();
+        const QString esperado = QString::fromUtf8(caso.texto).replace(QStringLiteral("<carpeta>"), carpeta.path());
+        EXPECT_TRUE(mostrado.contains(esperado)) << mostrado.toStdString();
     }
     QString versionBuscada;
     EXPECT_EQ(ruta, BuscarAcrobat(versionBuscada));
@@ -172,11 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         ComprobarCase{"FullProductSix", [](FakeRegistro &r) { ponerAcrobat(r, {QStringLiteral("6.0.1")}, QStringLiteral("6.0.1")); },
                       Salida::Seguir, TFAcrobat::mrOk, "Vostè disposa de la versió 6.0.1 de l'Adobe Acrobat ©, Seria recomanable"},
         ComprobarCase{"ReaderSixUpdate", reader6, Salida::Actualizar, TFAcrobat::mrAbort, "Premi \"Seguir\" per a imprimir el formulari."},
+        // Without a viewer the PDF is still made and kept: the warning says so, and where.
         ComprobarCase{"NoReaderFollowOn", [](FakeRegistro &) {}, Salida::Seguir, TFAcrobat::mrOk,
-                      "Vostè no disposa de l'Adobe Acrobat Reader ©, que és necessari per poder visualitzar aquests formularis;sense "
-                      "aquest producte l'aplicació no pot generar els formularis. Cal prémer el botó \"Actualitzar Acrobat\" que trobaran "
-                      "a l'aplicació\n\nPremi \"Seguir\" per a tornar al formulari.\nPremi \"Actualitzar Acrobat\", per actualitzar-se "
-                      "a l'última versió."},
+                      "Vostè no disposa de cap visor de PDF, com l'Adobe Acrobat Reader ©, per poder visualitzar aquests formularis. "
+                      "L'aplicació generarà igualment el formulari i el desarà a la carpeta <carpeta>/PDF, però no el podrà mostrar. "
+                      "Per veure'l, cal instal·lar un visor de PDF prement el botó \"Actualitzar Acrobat\".\n\nPremi \"Seguir\" per a "
+                      "generar el formulari i desar-lo a la carpeta PDF.\nPremi \"Actualitzar Acrobat\", per a instal·lar-se un visor de PDF."},
         ComprobarCase{"NoReaderUpdate", [](FakeRegistro &) {}, Salida::Actualizar, TFAcrobat::mrAbort, "Vostè no disposa"},
         // Neither button: never taken for "no warning" (0) nor for "Seguir".
         ComprobarCase{"EscapeIsCancel", reader6, Salida::Escape, TFAcrobat::mrCancel, "Vostè disposa"}),
