@@ -101,8 +101,9 @@ public:
     // Disables the main window (the form's top-level window) and shows the wait bar with the
     // message over it. The form holds one wait bar at most: a second call replaces it.
     void MostrarEspera(const QString &mensaje);
-    // Hides and frees the wait bar when there is one, and always enables the main window again.
-    // A form that goes away while waiting does the same.
+    // Hides and frees the wait bar when there is one, and always enables the main window again,
+    // with the focus back in the control that held it (so the application worked in stays the
+    // active one). A form that goes away while waiting does the same.
     void OcultarEspera();
     // The wait bar shown, or none.
     TFBarraEspera *FormEspera() const { return m_formEspera.get(); }
@@ -143,4 +144,5 @@ private:
     QMetaObject::Connection m_activacion;
     std::unique_ptr<TFBarraEspera> m_formEspera;
     QPointer<QWidget> m_ventanaEnEspera;
+    QPointer<QWidget> m_focoEnEspera;
 };

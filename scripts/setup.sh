@@ -12,6 +12,7 @@ TAVEX_PACKAGES=(
   libssl-dev openssl zlib1g-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev libgmock-dev locales
   qpdf poppler-utils xvfb xauth fonts-dejavu-core python3
+  openbox x11-utils xdotool
   default-jdk-headless libcore-renderer-java libitext-java
   adwaita-icon-theme
   clang libclang-rt-14-dev

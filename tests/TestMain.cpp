@@ -1,4 +1,5 @@
-// Test entry point: one QApplication on the offscreen platform for every test of the executable.
+// Test entry point: one QApplication for every test of the executable, on the offscreen platform
+// unless the test runs on a desktop of its own (scripts/con-gestor-finestres).
 #include "SinProxySistema.h"
 #include "core/Passphrase.h"
 
@@ -8,7 +9,8 @@
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TAVEX_GESTOR_FINESTRES"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     SinProxySistema::apartarProxyDelEscritorio();
     QApplication app(argc, argv);
     Passphrase::setCurrent(QByteArrayLiteral("test passphrase of exactly fifty characters .....!"));

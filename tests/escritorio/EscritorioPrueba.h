@@ -1,0 +1,191 @@
+#pragma once
+
+#include "TempProgramFolder.h"
+#include "core/Mensajes.h"
+#include "fakes/ScriptedPrompt.h"
+#include "framework/TGraphicHintWindow.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/PiezasPrograma.h"
+#include "shell/TFPrincipal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The main program's window maximised on an X server managed by a window manager, with
+// applications of an empty store opened in it, driven as a user does: every key and click goes
+// through the X server (xdotool), message boxes are the real modal ones and the window manager
+// moves the activation between them and the main window.
+class EscritorioPrueba : public testing::Test
+{
+public:
+    enum class Respuesta { Teclat, Ratoli };
+
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "run through scripts/con-gestor-finestres";
+        QFile::copy(QStringLiteral(TAVEX_DIST_DIR "/") + kMessageLibraryFile, carpeta.file(kMessageLibraryFile));
+        carpeta.makeFolder(QStringLiteral("Sol·licituds"));
+        InstalarPiezasPrograma();
+        // The program's hint window, as at start-up.
+        TGraphicHintWindow::instalarEnAplicacion();
+        principal = std::make_unique<TFPrincipal>();
+        principal->showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    }
+
+    // The forms go without their questions.
+    void TearDown() override
+    {
+        ScriptedPrompt respuestas;
+        respuestas.answers.assign(8, Prompt::Answer::No);
+        if (principal)
+            principal->mdiArea()->closeAllSubWindows();
+        principal.reset();
+    }
+
+public:
+    // A new application of the store, opened as the user opens it: a double click on its name in
+    // the control panel.
+    QWidget *abrir(const QString &nombre)
+    {
+        AlmacenSolicitudes::Crear(nombre);
+        auto *vigia = new QTimer(principal.get());
+        QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, nombre] {
+            auto *panel = qobject_cast<QDialog *>(QApplication::activeWindow());
+            auto *lista = panel ? panel->findChild<QTreeWidget *>() : nullptr;
+            const QList<QTreeWidgetItem *> items = lista ? lista->findItems(nombre, Qt::MatchExactly) : QList<QTreeWidgetItem *>();
+            if (items.isEmpty())
+                return;
+            vigia->stop();
+            vigia->deleteLater();
+            const QPoint punto = lista->viewport()->mapToGlobal(lista->visualItemRect(items.first()).center());
+            xdotool({"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click", "--repeat", "2",
+                     "--delay", "80", "1"});
+        });
+        vigia->start(50);
+        principal->PanelExecute();
+        QTest::qWait(500);
+        QMdiSubWindow *marco = principal->mdiArea()->currentSubWindow();
+        return marco ? marco->widget() : nullptr;
+    }
+
+    template <typename T = QWidget>
+    static T *control(QWidget *formulario, const char *nombre)
+    {
+        T *trobat = formulario->findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_TRUE(trobat) << nombre;
+        return trobat;
+    }
+
+    static void xdotool(const QStringList &arguments)
+    {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
+    }
+
+    // A left click at the middle of the widget (or at a point of it), scrolled into view first as
+    // the user would.
+    static void clicar(QWidget *widget, QPoint punt = {})
+    {
+        for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+            if (auto *caja = qobject_cast<QScrollArea *>(w))
+                caja->ensureWidgetVisible(widget);
+        }
+        QTest::qWait(100);
+        const QPoint global = widget->mapToGlobal(punt.isNull() ? widget->rect().center() : punt);
+        xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", "1"});
+        QTest::qWait(200);
+    }
+
+    static void teclejar(const QString &text)
+    {
+        xdotool({"type", "--delay", "30", text});
+        QTest::qWait(200);
+    }
+
+    static void tecla(const QString &nom)
+    {
+        xdotool({"key", nom});
+        QTest::qWait(200);
+    }
+
+    // Every tab that holds the control comes forward through a click, the outer ones first.
+    static void mostrarPagina(QWidget *control)
+    {
+        QList<QTabWidget *> paginas;
+        for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(w))
+                paginas.prepend(tabs);
+        }
+        for (QTabWidget *tabs : paginas) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(control) && tabs->currentIndex() != i)
+                    clicar(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
+            }
+        }
+    }
+
+    // A click on a text of the form's first page (the code's label), as users do before anything else.
+    static void clicarPrimeraPagina(QWidget *formulario)
+    {
+        auto *paginas = formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl1"));
+        clicar(paginas->tabBar(), paginas->tabBar()->tabRect(0).center());
+        for (QLabel *etiqueta : paginas->widget(0)->findChildren<QLabel *>()) {
+            if (etiqueta->isVisible() && etiqueta->text().startsWith(QStringLiteral("Codi de la sol"))) {
+                clicar(etiqueta);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the first page shows no text";
+    }
+
+    // Answers the next message box once the window manager has made it the active window, with
+    // the keyboard (Enter) or the mouse (its button); the text it showed goes to `mensajes`.
+    void responderCaja(Respuesta respuesta)
+    {
+        auto *vigia = new QTimer(principal.get());
+        QObject::connect(vigia, &QTimer::timeout, vigia, [this, vigia, respuesta] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeWindow());
+            if (!caja || !caja->isVisible())
+                return;
+            vigia->deleteLater();
+            vigia->stop();
+            mensajes << caja->text();
+            QTest::qWait(1000); // the user reads it
+            if (respuesta == Respuesta::Teclat)
+                tecla(QStringLiteral("Return"));
+            else
+                clicar(caja->buttons().constFirst());
+        });
+        vigia->start(50);
+    }
+
+    // Waits for the window manager to have given the main window its activation back.
+    void esperarPrincipalActiva()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == principal.get(); }, 5000));
+        QTest::qWait(500);
+    }
+
+    TempProgramFolder carpeta;
+    std::unique_ptr<TFPrincipal> principal;
+    QStringList mensajes;
+};
