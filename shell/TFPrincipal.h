@@ -53,6 +53,10 @@ public:
 
     // The application form of the active MDI child; every action on an application works on it.
     TFSolicitud *FormularioActivo() const;
+    // The same for an action that reads the whole form: the field being edited is left first, as
+    // if the user had tabbed out. None when no form is open or the field refused its value (its
+    // rule told the user and gave it the focus back).
+    TFSolicitud *FormularioConfirmado() const;
 
     // Asks every open application form to close; each one may ask to save its changes.
     void CerrarSolicitudes();

@@ -76,10 +76,16 @@ void TFPrincipal::MostrarErrores()
     GetDockHandler()->RefreshLayout();
 }
 
-void TFPrincipal::GuardarExecute()
+TFSolicitud *TFPrincipal::FormularioConfirmado() const
 {
     TFSolicitud *form = FormularioActivo();
-    if (!form || !form->ConfirmarCampoActivo())
+    return form && form->ConfirmarCampoActivo() ? form : nullptr;
+}
+
+void TFPrincipal::GuardarExecute()
+{
+    TFSolicitud *form = FormularioConfirmado();
+    if (!form)
         return;
     form->GuardarSolicitud();
     m_barra->showMessage(QStringLiteral("Sol·licitud ") + form->NombreSolicitud() + QStringLiteral(" desada."), kDuracionNota);
@@ -91,7 +97,7 @@ void TFPrincipal::BorradorExecute()
     borrador->setEnabled(false);
     // Back on every way out, failures included: a failed draft must not lose the action for the run.
     const auto habilitar = qScopeGuard([borrador] { borrador->setEnabled(true); });
-    if (TFSolicitud *form = FormularioActivo())
+    if (TFSolicitud *form = FormularioConfirmado())
         form->GenerarPDF(true, nullptr);
 }
 
@@ -118,7 +124,7 @@ void TFPrincipal::ValidarExecute()
 
 void TFPrincipal::EnviarExecute()
 {
-    TFSolicitud *form = FormularioActivo();
+    TFSolicitud *form = FormularioConfirmado();
     if (!form)
         return;
     if (!codigoDe(form).isEmpty()) {
@@ -126,7 +132,6 @@ void TFPrincipal::EnviarExecute()
             ImprimirExecute();
         return;
     }
-    // The validation confirms the field being edited itself.
     validarEnLista(form);
     if (VentanaErrores()->TieneErrores()) {
         MostrarErrores();
@@ -142,7 +147,7 @@ void TFPrincipal::EnviarExecute()
 
 void TFPrincipal::ImprimirExecute()
 {
-    TFSolicitud *form = FormularioActivo();
+    TFSolicitud *form = FormularioConfirmado();
     if (!form)
         return;
     if (codigoDe(form).isEmpty()) {

@@ -113,6 +113,22 @@ TEST_F(FormActions, GuardarSavesOnlyWhenTheFieldBeingEditedAcceptsItsValue)
     EXPECT_EQ(form->calls.last(), QStringLiteral("GuardarSolicitud"));
 }
 
+// Whatever reads the whole form leaves the field being edited first, as a Tab would; a value that
+// the field refuses (its rule told the user and focused it) stops the action there.
+TEST_F(FormActions, ActionsThatReadTheWholeFormStopWhenTheFieldBeingEditedRefusesItsValue)
+{
+    for (const char *action : {"Guardar", "Borrador", "Validar", "Enviar", "Imprimir"}) {
+        SCOPED_TRACE(action);
+        FakeSolicitud *form = openForm();
+        form->codigo->setText(QStringLiteral("TAVEX 123")); // so that printing would go on
+        form->confirma = false;
+        run(action);
+        EXPECT_EQ(form->calls, QStringList{QStringLiteral("ConfirmarCampoActivo")});
+        EXPECT_TRUE(prompt.messages.isEmpty());
+        EXPECT_TRUE(prompt.questions.isEmpty());
+    }
+}
+
 TEST_F(FormActions, GuardarLeavesANoteInTheStatusBarOnlyWhenTheApplicationWasSaved)
 {
     FakeSolicitud *form = openForm();
@@ -159,7 +175,7 @@ TEST_F(FormActions, ValidarOnASubmittedApplicationOffersPrintingInstead)
     run("Validar");
     EXPECT_TRUE(form->calls.isEmpty());
     run("Validar");
-    EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(final)")});
+    EXPECT_EQ(form->calls, (QStringList{QStringLiteral("ConfirmarCampoActivo"), QStringLiteral("GenerarPDF(final)")}));
     EXPECT_EQ(prompt.questions.size(), 2);
     EXPECT_EQ(prompt.questions.first(), QStringLiteral("La sol·licitud ja ha estat validada amb èxit, desitja imprimir-la?"));
 }
@@ -170,7 +186,7 @@ TEST_F(FormActions, EnviarStopsAtValidationErrorsWithTheListShown)
     FakeSolicitud *form = openForm();
     form->errores = {QStringLiteral("El camp \"NIF\" no pot estar buit.")};
     run("Enviar");
-    EXPECT_EQ(form->calls, QStringList{QStringLiteral("ValidarSolicitud")});
+    EXPECT_EQ(form->calls, (QStringList{QStringLiteral("ConfirmarCampoActivo"), QStringLiteral("ValidarSolicitud")}));
     EXPECT_TRUE(main.VentanaErrores()->IsShowing());
     EXPECT_EQ(main.VentanaErrores()->filas(), 1);
     EXPECT_TRUE(prompt.messages.isEmpty());
@@ -200,9 +216,10 @@ TEST_F(FormActions, EnviarWithACodeOffersPrintingInstead)
     prompt.answers = {Prompt::Answer::No, Prompt::Answer::Yes};
     prompt.dialogs.push_back([](QDialog *) { return int(QDialog::Accepted); });
     run("Enviar");
-    EXPECT_TRUE(form->calls.isEmpty());
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("ConfirmarCampoActivo")});
+    form->calls.clear();
     run("Enviar");
-    EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(final)")});
+    EXPECT_EQ(form->calls.last(), QStringLiteral("GenerarPDF(final)"));
     EXPECT_EQ(prompt.questions.first(), QStringLiteral("Aquesta sol·licitud ja ha obtingut el codi VORIK amb anterioritat, desitja imprimir-la ara?"));
 }
 
@@ -212,7 +229,7 @@ TEST_F(FormActions, ImprimirNeedsTheSubmissionCode)
     run("Imprimir");
     EXPECT_EQ(prompt.messages,
               QStringList{QStringLiteral("Abans d'imprimir la sol·licitud cal que obtingueu el codi ORDAX prement el botó \"codi ORDAX\"")});
-    EXPECT_TRUE(form->calls.isEmpty());
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("ConfirmarCampoActivo")});
 }
 
 // Printing a coded application after the notice: the final PDF, or the PDF without the online
@@ -244,7 +261,7 @@ TEST_F(FormActions, ImprimirMakesTheFinalPdfThatTheApplicationsStateCallsFor)
         });
         run("Imprimir");
         EXPECT_TRUE(avisado);
-        EXPECT_EQ(form->calls, QStringList{QString::fromLatin1(esperada)});
+        EXPECT_EQ(form->calls, (QStringList{QStringLiteral("ConfirmarCampoActivo"), QString::fromLatin1(esperada)}));
         EXPECT_TRUE(prompt.messages.isEmpty());
         prompt.answers = {Prompt::Answer::No}; // the code typed here is not saved
         form->close();
@@ -263,7 +280,7 @@ TEST_F(FormActions, BorradorIsDisabledWhileTheDraftIsMadeAndBackAfterAFailure)
     run("Borrador");
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_TRUE(borrador->isEnabled());
-    EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(esborrany)")});
+    EXPECT_EQ(form->calls, (QStringList{QStringLiteral("ConfirmarCampoActivo"), QStringLiteral("GenerarPDF(esborrany)")}));
     EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No s'ha pogut generar el document.")});
 }
 
@@ -337,7 +354,7 @@ TEST_F(FormActions, NothingClosesWhileAnOutsideProgramIsWaitedFor)
         EXPECT_TRUE(waitedToTheEnd);
         EXPECT_TRUE(prompt.questions.isEmpty());
         ASSERT_FALSE(watched.isNull());
-        EXPECT_EQ(form->calls, QStringList{QStringLiteral("GenerarPDF(esborrany)")});
+        EXPECT_EQ(form->calls, (QStringList{QStringLiteral("ConfirmarCampoActivo"), QStringLiteral("GenerarPDF(esborrany)")}));
     }
     // Once the wait is over, closing asks as always.
     prompt.answers.push_back(Prompt::Answer::No);
