@@ -40,9 +40,10 @@ public:
         : QObject(qApp)
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now)
+            if (now && !keptBack(now))
                 focusArrived(now);
         });
+        qApp->installEventFilter(this);
     }
 
     FieldComponent *activeField(const QWidget *form) const
@@ -65,8 +66,11 @@ public:
             m_inExitRule = true;
             left->leave();
             m_inExitRule = false;
-            if (window)
-                focusArrived(window->focusWidget()); // wherever the rule left the focus
+            if (window) {
+                QWidget *focus = window->focusWidget(); // wherever the rule left the focus
+                keepWhileInactive(window, focus);
+                focusArrived(focus);
+            }
             return;
         }
         FieldComponent *arrived = fieldHolding(now);
@@ -76,8 +80,45 @@ public:
         }
     }
 
+protected:
+    // The user's own key or click in a window ends what was kept for it.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_kept.isEmpty() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                m_kept.remove(widget->window());
+        }
+        return false;
+    }
+
 private:
+    // An exit rule that showed a message leaves its window inactive until the window manager
+    // activates it again, and the activation gives the focus to whatever the window or its MDI
+    // child last recorded, often the control the user was leaving for. The control the rule left
+    // the focus in keeps it until the user acts in that window.
+    void keepWhileInactive(QWidget *window, QWidget *focus)
+    {
+        if (focus && !window->isActiveWindow())
+            m_kept.insert(window, focus);
+    }
+
+    // True when the focus arrived elsewhere than where it was kept, and was sent back there.
+    bool keptBack(QWidget *now)
+    {
+        QWidget *window = now->window();
+        const QPointer<QWidget> kept = m_kept.value(window);
+        if (!kept || !kept->isVisible() || !kept->isEnabled()) {
+            m_kept.remove(window);
+            return false;
+        }
+        if (kept == now)
+            return false;
+        kept->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
     QHash<const QWidget *, QPointer<QWidget>> m_active;
+    QHash<const QWidget *, QPointer<QWidget>> m_kept;
     bool m_inExitRule = false;
 };
 

@@ -48,8 +48,8 @@ public:
         // The program's hint window, as at start-up.
         TGraphicHintWindow::instalarEnAplicacion();
         principal = std::make_unique<TFPrincipal>();
+        // As at start-up, the control panel opens as soon as the window shows.
         principal->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
     }
 
     // The forms go without their questions.
