@@ -161,10 +161,10 @@ protected:
 // the message and closes it with Enter, then types a good year and saves ("Fitxer", "Desa").
 TEST_F(ProgramaEnEscritorio, AfterARefusedFoundingYearTheNextKeysGoIntoThatField)
 {
-    clic(176, 245, 2); // "prova" in the control panel
-    clic(438, 174);    // "Codi de la sol·licitud"
+    clic(453, 354, 2); // "prova" in the control panel, centred on the screen
+    clic(349, 174);    // "Codi de la sol·licitud"
     clic(162, 90);     // the tab "Empresa / Projecte"
-    clic(614, 294);    // "Any de fundació"
+    clic(522, 318);    // "Any de fundació"
     EscritorioPrueba::xdotool({"type", "--delay", "50", "2020"});
     EscritorioPrueba::xdotool({"key", "Tab"});
     QTest::qWait(1500);
