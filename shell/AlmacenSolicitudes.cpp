@@ -270,7 +270,10 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
 {
     const QString almacen = rutaReal(Carpeta());
     const QString propia = rutaReal(RutaCarpeta(nombre));
-    for (const QString &destino : {rutaReal(QFileInfo(fichero).absolutePath()), rutaReal(carpeta)}) {
+    QStringList destinos{rutaReal(QFileInfo(fichero).absolutePath())};
+    if (!carpeta.isEmpty())
+        destinos << rutaReal(carpeta);
+    for (const QString &destino : std::as_const(destinos)) {
         if (dentroDe(destino, almacen) || dentroDe(destino, propia))
             throw EAppError(kExportacionEnAlmacen);
     }
@@ -280,7 +283,8 @@ void Exportar(const QString &nombre, const QString &fichero, const QString &carp
 {
     ComprobarDestinoExportacion(nombre, fichero, carpeta);
     FileIO::copyPrivately(RutaFichero(nombre), fichero);
-    CopiarCarpeta(carpeta, RutaCarpeta(nombre));
+    if (!carpeta.isEmpty())
+        CopiarCarpeta(carpeta, RutaCarpeta(nombre));
 }
 
 void BorrarCarpeta(const QString &ruta)

@@ -59,13 +59,14 @@ void Importar(const QString &origen, const QString &nombre);
 // application's own folder, links resolved: it would overwrite or nest the application's files.
 inline const QString kExportacionEnAlmacen = QStringLiteral(
     "No es pot exportar a la carpeta de les sol·licituds ni a cap carpeta que hi estigui. Triï una altra carpeta.");
-// Throws EAppError kExportacionEnAlmacen for such an export.
+// Throws EAppError kExportacionEnAlmacen for such an export; an empty `carpeta` is no folder.
 void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, const QString &carpeta);
 
-// Copies the application file's bytes to `fichero` and, when the application has a folder, the
-// folder's files into `carpeta`, replacing files of the same names and deleting nothing: the
-// caller asks the user before writing into a folder of theirs. Throws EAppError, also for a
-// destination ComprobarDestinoExportacion refuses.
+// Copies the application file's bytes to `fichero` and, when the application has a folder and
+// `carpeta` is not empty, the folder's files into `carpeta`, replacing files of the same names and
+// deleting nothing: the caller asks the user before writing into a folder of theirs, and passes
+// no folder when the user refused. Throws EAppError, also for a destination
+// ComprobarDestinoExportacion refuses.
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta);
 
 // Folder operations, silent. A source that does not exist is nothing to do.

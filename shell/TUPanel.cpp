@@ -375,10 +375,8 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
         return false;
     }
     const QString extension = ProgramConstants::GetExtension().toUpper();
-    // The application's files go into a folder of the same name only when the user says so.
-    auto carpetaLibre = [this](const QString &destino) {
-        return !QFileInfo::exists(destino) || !QFileInfo::exists(AlmacenSolicitudes::RutaCarpeta(Seleccionada()))
-            || Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
+    const auto sobreescribir = [this](const QString &destino) {
+        return Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
     };
     // A destination inside the store would overwrite or nest the application's own files.
     auto destinoAceptado = [&](const QString &fichero, const QString &destino) {
@@ -395,20 +393,28 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
         QString destino = QDir(carpeta).filePath(nombre);
         if (!destinoAceptado(fichero, destino))
             return false;
-        if (!QFileInfo::exists(fichero) || Prompt::question(this, fichero + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"))) {
-            if (carpetaLibre(destino))
-                AlmacenSolicitudes::Exportar(nombre, fichero, destino);
-            return true;
+        if (QFileInfo::exists(fichero) && !sobreescribir(fichero)) {
+            // Another name, from the save dialog, which asks itself before it overwrites a file.
+            const QString elegido = Prompt::current().saveFileName(this, QStringLiteral("Exportar"), fichero,
+                                                                   QStringLiteral("Fitxers ORDAX (*%1)").arg(extension));
+            if (elegido.isEmpty())
+                return false;
+            const QFileInfo info(elegido);
+            destino = info.dir().filePath(info.completeBaseName());
+            fichero = destino + extension;
+            if (!destinoAceptado(fichero, destino))
+                return false;
         }
-        fichero = Prompt::current().saveFileName(this, QStringLiteral("Exportar"), fichero, QStringLiteral("Fitxers ORDAX (*%1)").arg(extension));
-        if (fichero.isEmpty())
-            return true;
-        const QFileInfo info(fichero);
-        destino = info.dir().filePath(info.completeBaseName());
-        if (!destinoAceptado(destino + extension, destino))
+        // The application's files go into an existing folder of that name only after its own Yes.
+        const bool conCarpeta = !QFileInfo::exists(destino) || !QFileInfo::exists(AlmacenSolicitudes::RutaCarpeta(nombre))
+            || sobreescribir(destino);
+        AlmacenSolicitudes::Exportar(nombre, fichero, conCarpeta ? destino : QString());
+        if (!conCarpeta) {
+            Prompt::information(this, QStringLiteral("S'ha exportat el fitxer %1, però no la carpeta de la sol·licitud: "
+                                                     "la carpeta %2 ja existeix i no s'ha sobreescrit.")
+                                          .arg(fichero, destino));
             return false;
-        if (carpetaLibre(destino))
-            AlmacenSolicitudes::Exportar(nombre, destino + extension, destino);
+        }
         return true;
     } catch (const EAppError &) {
         Prompt::information(this, QStringLiteral("Ha succeït un error exportant els documents."));

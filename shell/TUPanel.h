@@ -29,7 +29,7 @@ public:
     void ExportarExecute();
 
     // The import and export themselves, given the chosen files or folder; false when an error
-    // interrupted them.
+    // interrupted them or the user refused to export all or part of the application.
     bool ImportarFicheros(const QStringList &ficheros);
     bool ExportarFicheros(const QString &carpeta);
 

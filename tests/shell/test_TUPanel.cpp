@@ -251,18 +251,78 @@ TEST_F(TUPanelTest, ExportThenReimportRoundTrips)
     EXPECT_TRUE(QFile::exists(Almacen::RutaCarpeta(QStringLiteral("Viatgera")) + QStringLiteral("/m.pdf")));
 }
 
-TEST_F(TUPanelTest, ExportNeverDeletesAFolderOfTheUserWithoutAsking)
+// Every answer of the export is honoured: the file is written after its Yes (or when it is new),
+// the folder only after its own Yes; what is not exported is said, and a refusal is no success.
+// Export deletes nothing: what else the user keeps in the folder stays.
+TEST_F(TUPanelTest, ExportHonoursEachAnswerAndNeverReportsARefusalAsSuccess)
 {
+    using enum Prompt::Answer;
+    struct Caso
+    {
+        const char *nombre;
+        bool ficheroExiste;
+        std::vector<Prompt::Answer> respuestas;
+        bool carpetaNueva;
+        bool exito;
+    };
+    const Caso casos[] = {
+        {"file Yes, folder No", true, {Yes, No}, false, false},
+        {"file Yes, folder Yes", true, {Yes, Yes}, true, true},
+        {"only the folder, No", false, {No}, false, false},
+        {"only the folder, Yes", false, {Yes}, true, true},
+    };
     Almacen::Crear(QStringLiteral("Documents"));
     escribir(Almacen::RutaCarpeta(QStringLiteral("Documents")) + QStringLiteral("/m.pdf"), "pdf");
-    escribir(QDir(fora).filePath(QStringLiteral("Documents/meu.txt")), "mine");
     panel.ListarSolicitudes();
     panel.Seleccionar(QStringLiteral("Documents"));
+    const QString fichero = QDir(fora).filePath(QStringLiteral("Documents.VRK"));
+    const QString carpeta = QDir(fora).filePath(QStringLiteral("Documents"));
+    const auto contenido = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QFile::remove(fichero);
+        if (caso.ficheroExiste)
+            escribir(fichero, "old export");
+        escribir(carpeta + QStringLiteral("/m.pdf"), "old pdf");
+        escribir(carpeta + QStringLiteral("/meu.txt"), "mine");
+        prompt.messages.clear();
+        prompt.questions.clear();
+        prompt.answers.assign(caso.respuestas.begin(), caso.respuestas.end());
+
+        EXPECT_EQ(panel.ExportarFicheros(fora), caso.exito);
+        EXPECT_TRUE(prompt.answers.empty());
+        EXPECT_TRUE(prompt.questions.last().startsWith(carpeta + QStringLiteral(" ja existeix")));
+        EXPECT_EQ(contenido(fichero), contenido(Almacen::RutaFichero(QStringLiteral("Documents"))));
+        EXPECT_EQ(contenido(carpeta + QStringLiteral("/m.pdf")), caso.carpetaNueva ? QByteArray("pdf") : QByteArray("old pdf"));
+        EXPECT_EQ(contenido(carpeta + QStringLiteral("/meu.txt")), QByteArray("mine"));
+        if (caso.carpetaNueva) {
+            EXPECT_TRUE(prompt.messages.isEmpty());
+        } else {
+            ASSERT_EQ(prompt.messages.size(), 1);
+            EXPECT_TRUE(prompt.messages.first().contains(carpeta)) << prompt.messages.first().toStdString();
+        }
+    }
+}
+
+// No to the existing file and no name chosen in the save dialog: nothing is exported, and that is
+// no success.
+TEST_F(TUPanelTest, ExportWithTheFileRefusedAndNoOtherNameExportsNothing)
+{
+    Almacen::Crear(QStringLiteral("Viatgera"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("Viatgera")) + QStringLiteral("/m.pdf"), "pdf");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Viatgera"));
+    escribir(QDir(fora).filePath(QStringLiteral("Viatgera.VRK")), "old export");
     prompt.answers.push_back(Prompt::Answer::No);
-    EXPECT_TRUE(panel.ExportarFicheros(fora));
-    EXPECT_EQ(prompt.questions.size(), 1);
-    EXPECT_TRUE(prompt.questions.first().contains(QDir(fora).filePath(QStringLiteral("Documents"))));
-    EXPECT_TRUE(QFile::exists(QDir(fora).filePath(QStringLiteral("Documents/meu.txt"))));
+    prompt.fileNames.push_back(QString());
+    EXPECT_FALSE(panel.ExportarFicheros(fora));
+    QFile antiguo(QDir(fora).filePath(QStringLiteral("Viatgera.VRK")));
+    ASSERT_TRUE(antiguo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antiguo.readAll(), QByteArray("old export"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(fora).filePath(QStringLiteral("Viatgera"))));
 }
 
 // Exporting into the store or into the application's own folder would delete or nest the
