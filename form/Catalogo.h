@@ -52,6 +52,8 @@ struct Elemento
     int columna = 0;
     const char *lista = "";      // a combo box's items, separated by "|"
     int ancho = 0;               // width on the page in pixels; 0: by its maximum length
+    const char *mayorValor = ""; // the longest value the form's rules put into a field whose
+                                 // typing limit is shorter; the field is as wide as the wider
 };
 
 struct Grupo

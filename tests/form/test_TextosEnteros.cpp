@@ -24,14 +24,17 @@ namespace {
 // The form's size in the main window maximised on a 1600x1000 screen.
 constexpr QSize kMaximizado(1600, 900);
 
-// Values of the fields that have no maximum length, as long as they come.
-const QHash<QString, QString> kSinMaximo = {
+// Values of the fields that have no maximum length or that the form's rules fill beyond it, as
+// long as they come.
+const QHash<QString, QString> kValoresLargos = {
     {QStringLiteral("dadestipus"), QStringLiteral("Societat de responsabilitat limitada")},
     {QStringLiteral("dadesdni"), QStringLiteral("B12345678")},
     {QStringLiteral("dadescnae"), QStringLiteral("2562")},
     {QStringLiteral("dadesiae"), QStringLiteral("505.1")},
     {QStringLiteral("total_llocstreball"), QStringLiteral("1250")},
     {QStringLiteral("percentatgef1"), QStringLiteral("100,00")},
+    // The years between the project's dates, typed no longer than 2 characters.
+    {QStringLiteral("projdurada"), QStringLiteral("10,75")},
 };
 const QString kImporteLlarg = QStringLiteral("9.999.999.999,99");
 
@@ -80,8 +83,8 @@ protected:
         const QSignalBlocker sinReglas(control);
         if (auto *campo = qobject_cast<QLineEdit *>(control)) {
             const QString nom = campo->objectName();
-            if (kSinMaximo.contains(nom))
-                campo->setText(kSinMaximo.value(nom));
+            if (kValoresLargos.contains(nom))
+                campo->setText(kValoresLargos.value(nom));
             else if (elemento.maximo > 0)
                 campo->setText(QString(elemento.maximo, u'M'));
             else if (campo->text() == QLatin1String("0,00"))
