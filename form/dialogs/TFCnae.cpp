@@ -117,6 +117,12 @@ void TFCnae::llenar(const L_registros &entradas)
             grid()->setSpan(r, 0, 1, 2);
     }
     AjustarAltosFilas();
+    // Accept always has a row to take: the first one (past a heading) until the user picks another.
+    if (grid()->rowCount() > 0) {
+        grid()->setCurrentCell(0, 0);
+        saltarSecciones(grid()->currentRow(), -1);
+        grid()->scrollToTop();
+    }
 }
 
 bool TFCnae::esSeccion(int fila) const

@@ -21,7 +21,7 @@ public:
     explicit TFCnae(QWidget *parent = nullptr);
 
     // Fills the list from ListaCnae, or (caption "Epígraf IAE", the three section headings drawn
-    // as headings and never left current) from ListaIAE98.
+    // as headings and never left current) from ListaIAE98. The first entry is current.
     void MostrarCNAE();
     void MostrarIAE();
 
@@ -30,7 +30,8 @@ public:
     // move the selection.
     void abuscarChange();
     // The search: only the entries whose code or description contains the search text; the whole
-    // list again when the text is empty or nothing matched (then the user is told).
+    // list again when the text is empty or nothing matched (then the user is told). The first
+    // entry shown is current.
     void Button1Click();
 
     // The note's text styles: 0 normal, 1 heading, 2 subheading, 3 keywords, 4 and 5 links.

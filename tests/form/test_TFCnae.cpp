@@ -128,6 +128,37 @@ TEST_F(ListasActividad, AnEmptyListHasNothingToAccept)
     EXPECT_EQ(dialogo.CodigoSeleccionado, QString());
 }
 
+// Once the list shows, and after every search, its first entry is current: Accept takes it
+// without a click.
+TEST_F(ListasActividad, AcceptTakesTheFirstEntryAfterTheListShowsAndAfterEachSearch)
+{
+    struct Caso
+    {
+        bool iae;
+        const char *busqueda; // nullptr: no search
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {false, nullptr, "1071"}, {false, "metal", "2550"}, {false, "zzz", "1071"}, {false, "", "1071"},
+        // The IAE list begins with a heading: the entry under it is the first one.
+        {true, nullptr, "673.2"}, {true, "bogados", "731"}, {true, "zzz", "673.2"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.busqueda ? caso.busqueda : "(none)");
+        TFCnae dialogo;
+        caso.iae ? dialogo.MostrarIAE() : dialogo.MostrarCNAE();
+        if (caso.busqueda) {
+            // A row picked before the search is not what the search shows first.
+            dialogo.grid()->setCurrentCell(dialogo.grid()->rowCount() - 1, 0);
+            dialogo.abuscar()->setText(QString::fromUtf8(caso.busqueda));
+            dialogo.Button1Click();
+        }
+        dialogo.botonAceptar()->click();
+        EXPECT_TRUE(dialogo.Aceptado);
+        EXPECT_EQ(dialogo.CodigoSeleccionado, QString::fromUtf8(caso.codigo));
+    }
+}
+
 TEST_F(ListasActividad, ASectionHeadingIsNeverLeftCurrent)
 {
     TFCnae dialogo;
