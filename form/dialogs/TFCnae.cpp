@@ -83,8 +83,7 @@ TFCnae::TFCnae(QWidget *parent)
     grid()->setColumnWidth(1, kAnchoActividad);
     // The row heights follow the grid's width, known once the window is laid out.
     marco()->activate();
-    connect(grid(), &QTableWidget::currentCellChanged, this,
-            [this](int fila, int, int anterior, int) { saltarSecciones(fila, anterior); });
+    connect(grid(), &QTableWidget::currentCellChanged, this, [this](int fila) { saltarSecciones(fila); });
 }
 
 void TFCnae::MostrarCNAE()
@@ -120,7 +119,7 @@ void TFCnae::llenar(const L_registros &entradas)
     // Accept always has a row to take: the first one (past a heading) until the user picks another.
     if (grid()->rowCount() > 0) {
         grid()->setCurrentCell(0, 0);
-        saltarSecciones(grid()->currentRow(), -1);
+        saltarSecciones(grid()->currentRow());
         grid()->scrollToTop();
     }
 }
@@ -133,14 +132,13 @@ bool TFCnae::esSeccion(int fila) const
     return codigo == QLatin1String("1 ") || codigo == QLatin1String("2 ") || codigo == QLatin1String("3 ");
 }
 
-void TFCnae::saltarSecciones(int fila, int anterior)
+void TFCnae::saltarSecciones(int fila)
 {
     if (!esSeccion(fila))
         return;
-    // Moving up passes over the heading to the row above; any other move lands on the row after it.
+    // From whichever side the selection came (the wheel only scrolls), it goes on to the row after
+    // the heading; a heading closing the list gives way to the row above it.
     int destino = fila + 1;
-    if (anterior > fila && fila > 0)
-        destino = fila - 1;
     if (destino >= grid()->rowCount())
         destino = fila - 1;
     if (destino >= 0 && !esSeccion(destino))

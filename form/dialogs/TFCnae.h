@@ -63,7 +63,7 @@ private:
     void llenar(const L_registros &entradas);
     void AjustarAltosFilas();
     bool esSeccion(int fila) const;
-    void saltarSecciones(int fila, int anterior);
+    void saltarSecciones(int fila);
 
     L_registros m_lista;
     bool m_iae = false;

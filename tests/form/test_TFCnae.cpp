@@ -159,20 +159,37 @@ TEST_F(ListasActividad, AcceptTakesTheFirstEntryAfterTheListShowsAndAfterEachSea
     }
 }
 
+// A heading never stays current: whether the selection comes from above or from below (a click, a
+// key), it goes on to the row after the heading.
 TEST_F(ListasActividad, ASectionHeadingIsNeverLeftCurrent)
 {
     TFCnae dialogo;
     dialogo.MostrarIAE();
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Epígraf IAE"));
-    dialogo.grid()->setCurrentCell(1, 0);
-    // Selecting the heading of section 2 lands on the row after it; moving up onto it passes over it.
-    dialogo.grid()->setCurrentCell(2, 0);
-    EXPECT_EQ(dialogo.grid()->currentRow(), 3);
-    dialogo.grid()->setCurrentCell(2, 0);
-    EXPECT_EQ(dialogo.grid()->currentRow(), 1);
-    QTest::keyClick(dialogo.grid(), Qt::Key_Up);
-    EXPECT_EQ(dialogo.grid()->currentRow(), 1);
     EXPECT_EQ(dialogo.grid()->columnSpan(2, 0), 2);
+    struct Caso
+    {
+        int desde;
+        int hacia;      // -1: the Up key
+        int resultado;
+    };
+    const Caso casos[] = {
+        {1, 2, 3},  // the heading of section 2 chosen from above
+        {3, 2, 3},  // ... and from below
+        {5, 4, 5},  // the heading of section 3 from below
+        {3, -1, 3}, // Up from the row under a heading
+        {1, -1, 1}, // Up from the first entry, under the list's first heading
+        {4, 0, 1},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.desde << " -> " << caso.hacia);
+        dialogo.grid()->setCurrentCell(caso.desde, 0);
+        if (caso.hacia < 0)
+            QTest::keyClick(dialogo.grid(), Qt::Key_Up);
+        else
+            dialogo.grid()->setCurrentCell(caso.hacia, 0);
+        EXPECT_EQ(dialogo.grid()->currentRow(), caso.resultado);
+    }
 }
 
 TEST_F(ListasActividad, ALongDescriptionTakesAsManyLinesAsItsWrappedText)
