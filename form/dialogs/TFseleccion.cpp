@@ -295,8 +295,9 @@ std::optional<QString> TFseleccion::Elegir(QWidget *propietario, const QString &
         Prompt::exec(&dialogo);
         if (dialogo.Aceptado && !dialogo.Resultado.isEmpty())
             return dialogo.Resultado.first();
-    } catch (const EAppError &) {
-        // A list that cannot be read leaves the field as it was.
+    } catch (const EAppError &error) {
+        // A list that cannot be read or deciphered is reported; the field keeps its value.
+        Prompt::error(propietario, error.message());
     }
     return std::nullopt;
 }

@@ -46,7 +46,7 @@ public:
 
     // The list `nombre` ("Llistats/" + nombre + ".bd", deciphered in memory) for a field that holds
     // `actual`: the first exported value of the row the user chose, or nothing when the user made
-    // no choice or the list could not be read (nothing is shown then).
+    // no choice or the list could not be read (its failure is shown instead of the dialog).
     static std::optional<QString> Elegir(QWidget *propietario, const QString &nombre, const QString &actual);
 
 protected:

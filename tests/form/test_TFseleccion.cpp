@@ -8,6 +8,8 @@
 #include "form/dialogs/DelegadoLista.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -265,13 +267,29 @@ TEST_F(ElegirEnLista, TheEmptyMarkEmptiesTheFieldAndCancelGivesNoChoice)
     EXPECT_EQ(TFseleccion::Elegir(nullptr, QStringLiteral("TipoEmpresa"), QString()), std::nullopt);
 }
 
-TEST_F(ElegirEnLista, AListThatCannotBeReadShowsNothing)
+// A list that is damaged, too short to decipher or missing is reported with its own message, which
+// names the file; no dialog shows, the field keeps its value and no plain copy is left.
+TEST_F(ElegirEnLista, AListThatCannotBeReadIsReported)
 {
-    QFile::resize(carpeta.file(QStringLiteral("Llistats/TipoEmpresa.bd")), 40);
-    EXPECT_EQ(TFseleccion::Elegir(nullptr, QStringLiteral("TipoEmpresa"), QString()), std::nullopt);
-    EXPECT_EQ(TFseleccion::Elegir(nullptr, QStringLiteral("Tecnologies"), QString()), std::nullopt);
-    EXPECT_TRUE(prompt.messages.isEmpty());
-    EXPECT_EQ(ficherosLlistats(), QStringList{QStringLiteral("TipoEmpresa.bd")});
+    QByteArray aleatorios(3000, Qt::Uninitialized);
+    for (char &c : aleatorios)
+        c = char(QRandomGenerator::global()->bounded(256));
+    const QString danyada = carpeta.file(QStringLiteral("Llistats/AmbitSectorial.bd"));
+    {
+        QFile fitxer(danyada);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(aleatorios);
+    }
+    const QString curta = carpeta.file(QStringLiteral("Llistats/TipoEmpresa.bd"));
+    QFile::resize(curta, 20);
+    for (const QString &nom : {QStringLiteral("AmbitSectorial"), QStringLiteral("TipoEmpresa"), QStringLiteral("Tecnologies")}) {
+        SCOPED_TRACE(nom.toStdString());
+        prompt.messages.clear();
+        EXPECT_EQ(TFseleccion::Elegir(nullptr, nom, QStringLiteral("Cooperativa")), std::nullopt);
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages.first().contains(nom + QStringLiteral(".bd"))) << prompt.messages.first().toStdString();
+    }
+    EXPECT_EQ(ficherosLlistats(), (QStringList{QStringLiteral("AmbitSectorial.bd"), QStringLiteral("TipoEmpresa.bd")}));
 }
 
 } // namespace
