@@ -297,10 +297,15 @@ QRect HojaImpresa::marco(const QString &seccion) const
 bool HojaImpresa::event(QEvent *event)
 {
     const bool hecho = QWidget::event(event);
-    // The frames are no widgets: when the layout moves the lines, the whole sheet is drawn again,
-    // or frames of the old places would stay.
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
+        // A sheet is as wide as paper unless a table on it needs more.
+        const int ancho = std::max(kAncho, m_layout->minimumSize().width());
+        if (ancho != width())
+            setFixedWidth(ancho);
+        // The frames are no widgets: when the layout moves the lines, the whole sheet is drawn
+        // again, or frames of the old places would stay.
         update();
+    }
     return hecho;
 }
 

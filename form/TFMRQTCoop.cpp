@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Catalogo::Elemento;
 using Catalogo::Tipo;
 
@@ -349,6 +351,9 @@ void TFMRQTCoop::PrepararTablas()
             grid->horizontalHeader()->setFont(HojaImpresa::letra(8));
             for (int i = 0; i < c.anchos.size(); ++i)
                 grid->SetAnchoColumna(i, c.anchos[i]);
+            // Every column reads whole without scrolling the table: a table wider than the page
+            // widens its page.
+            grid->setMinimumWidth(std::max(grid->minimumWidth(), grid->AnchoParaColumnas()));
             OperacionesGrids::AjustarFilas(*grid);
         }
     }

@@ -1,6 +1,7 @@
 #include "framework/TablaGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -141,6 +142,14 @@ void TablaGrid::SetAlturaFila(int row, int height)
 int TablaGrid::AnchoColumna(int column) const
 {
     return column >= 0 && column < ColCount() ? columnWidth(column) : 0;
+}
+
+int TablaGrid::AnchoParaColumnas() const
+{
+    int columnas = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        columnas += isColumnHidden(c) ? 0 : columnWidth(c);
+    return columnas + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void TablaGrid::SetAnchoColumna(int column, int width)

@@ -60,6 +60,9 @@ public:
     // Pixel width of a visible column; a width of 0 hides it.
     int AnchoColumna(int column) const;
     void SetAnchoColumna(int column, int width);
+    // The width at which every visible column shows whole: the columns, the frame and room for
+    // the vertical scroll bar that more rows bring.
+    int AnchoParaColumnas() const;
 
 private:
     using QTableWidget::columnCount;

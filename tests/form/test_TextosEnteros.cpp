@@ -37,6 +37,7 @@ const QHash<QString, QString> kValoresLargos = {
     {QStringLiteral("projdurada"), QStringLiteral("10,75")},
 };
 const QString kImporteLlarg = QStringLiteral("9.999.999.999,99");
+constexpr int kFilesAmbBarra = 30;
 
 // What a cut text is: where, and which text.
 QString tallat(const QWidget *w, const QString &texto)
@@ -94,6 +95,9 @@ protected:
                 if (llista->itemText(i).size() > llista->currentText().size())
                     llista->setCurrentIndex(i);
             }
+        } else if (auto *taula = qobject_cast<TablaGrid *>(control)) {
+            // Rows enough for the vertical scroll bar to show.
+            taula->SetRowCount(kFilesAmbBarra);
         }
     }
 
@@ -134,6 +138,7 @@ protected:
     }
 
     // A header wraps between words: each word fits its column, and its lines the header's height.
+    // Every column shows without scrolling the table sideways.
     static QStringList capcalesTallades(const TablaGrid &taula)
     {
         QStringList tallats;
@@ -144,6 +149,10 @@ protected:
             const QString text = taula.Cell(c, 0);
             if (taula.columnWidth(c) <= 0 || text.isEmpty())
                 continue;
+            if (capcalera->sectionPosition(c) + taula.columnWidth(c) > taula.viewport()->width()) {
+                tallats << tallat(&taula, text + QStringLiteral(" (beyond the table's edge)"));
+                continue;
+            }
             const QStringList paraules = text.split(u' ', Qt::SkipEmptyParts);
             const bool paraulesCaben = std::all_of(paraules.begin(), paraules.end(),
                                                    [&](const QString &p) { return capcalera->fontMetrics().horizontalAdvance(p) <= ample; });
@@ -168,6 +177,8 @@ TEST_F(TextosEnteros, EveryCaptionValueAndHeaderOfEveryPageReadsWhole)
         const auto *hoja = qobject_cast<const HojaImpresa *>(caixa->widget());
         ASSERT_TRUE(hoja && hoja->isVisible()) << pagina.hoja;
         EXPECT_EQ(textosTallats(*hoja).join(u'\n').toStdString(), "") << pagina.hoja;
+        // The sheet, wider for a wide table, still fits the window.
+        EXPECT_LE(hoja->width(), caixa->viewport()->width()) << pagina.hoja;
         ++fulls;
     }
     EXPECT_EQ(fulls, 14);
