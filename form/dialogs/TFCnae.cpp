@@ -212,8 +212,9 @@ void TFCnae::AgregarNota(const QString &texto, int estilo, bool parrafoNuevo)
 
 void TFCnae::Aceptar()
 {
+    // A heading is no code: it stays current only when the list shows nothing else.
     const int fila = grid()->currentRow();
-    if (fila < 0)
+    if (fila < 0 || esSeccion(fila))
         return;
     CodigoSeleccionado = DelegadoLista::TextoVisible(grid()->item(fila, 0)->text());
     DescripcionSeleccionada = DelegadoLista::TextoVisible(grid()->item(fila, 1)->text());

@@ -136,12 +136,14 @@ TEST_F(ListasActividad, AcceptTakesTheFirstEntryAfterTheListShowsAndAfterEachSea
     {
         bool iae;
         const char *busqueda; // nullptr: no search
-        const char *codigo;
+        const char *codigo; // nullptr: nothing is accepted
     };
     const Caso casos[] = {
         {false, nullptr, "1071"}, {false, "metal", "2550"}, {false, "zzz", "1071"}, {false, "", "1071"},
         // The IAE list begins with a heading: the entry under it is the first one.
         {true, nullptr, "673.2"}, {true, "bogados", "731"}, {true, "zzz", "673.2"},
+        // A search that shows a heading alone has no code to accept.
+        {true, "PROFESIONALES", nullptr},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.busqueda ? caso.busqueda : "(none)");
@@ -154,7 +156,7 @@ TEST_F(ListasActividad, AcceptTakesTheFirstEntryAfterTheListShowsAndAfterEachSea
             dialogo.Button1Click();
         }
         dialogo.botonAceptar()->click();
-        EXPECT_TRUE(dialogo.Aceptado);
+        EXPECT_EQ(dialogo.Aceptado, caso.codigo != nullptr);
         EXPECT_EQ(dialogo.CodigoSeleccionado, QString::fromUtf8(caso.codigo));
     }
 }
