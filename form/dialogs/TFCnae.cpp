@@ -4,6 +4,7 @@
 #include "framework/Prompt.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -84,6 +85,14 @@ TFCnae::TFCnae(QWidget *parent)
     // The row heights follow the grid's width, known once the window is laid out.
     marco()->activate();
     connect(grid(), &QTableWidget::currentCellChanged, this, [this](int fila) { saltarSecciones(fila); });
+    // A click or a key selects the row it reached after making it current: when that row is a
+    // heading the current row has moved on already, and the selection follows it.
+    connect(grid()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList seleccion = grid()->selectionModel()->selectedRows();
+        const int actual = grid()->currentRow();
+        if (!seleccion.isEmpty() && esSeccion(seleccion.first().row()) && actual >= 0 && !esSeccion(actual))
+            grid()->selectRow(actual);
+    });
 }
 
 void TFCnae::MostrarCNAE()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -161,22 +162,28 @@ TEST_F(ListasActividad, AcceptTakesTheFirstEntryAfterTheListShowsAndAfterEachSea
     }
 }
 
-// A heading never stays current: whether the selection comes from above or from below (a click, a
-// key), it goes on to the row after the heading.
+// A heading is never left current nor shown selected: whether the user comes from above or from
+// below (a click, the Up key), the row after the heading is the chosen one.
 TEST_F(ListasActividad, ASectionHeadingIsNeverLeftCurrent)
 {
     TFCnae dialogo;
     dialogo.MostrarIAE();
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Epígraf IAE"));
-    EXPECT_EQ(dialogo.grid()->columnSpan(2, 0), 2);
+    QTableWidget *graella = dialogo.grid();
+    EXPECT_EQ(graella->columnSpan(2, 0), 2);
+    const auto clicar = [graella](int fila) {
+        QTest::mouseClick(graella->viewport(), Qt::LeftButton, {}, graella->visualItemRect(graella->item(fila, 1)).center());
+    };
     struct Caso
     {
         int desde;
-        int hacia;      // -1: the Up key
+        int hacia; // -1: the Up key
         int resultado;
     };
     const Caso casos[] = {
-        {1, 2, 3},  // the heading of section 2 chosen from above
+        {1, 2, 3},  // the heading of section 2 clicked from above
         {3, 2, 3},  // ... and from below
         {5, 4, 5},  // the heading of section 3 from below
         {3, -1, 3}, // Up from the row under a heading
@@ -185,13 +192,19 @@ TEST_F(ListasActividad, ASectionHeadingIsNeverLeftCurrent)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.desde << " -> " << caso.hacia);
-        dialogo.grid()->setCurrentCell(caso.desde, 0);
+        clicar(caso.desde);
         if (caso.hacia < 0)
-            QTest::keyClick(dialogo.grid(), Qt::Key_Up);
+            QTest::keyClick(graella, Qt::Key_Up);
         else
-            dialogo.grid()->setCurrentCell(caso.hacia, 0);
-        EXPECT_EQ(dialogo.grid()->currentRow(), caso.resultado);
+            clicar(caso.hacia);
+        EXPECT_EQ(graella->currentRow(), caso.resultado);
+        const QModelIndexList seleccion = graella->selectionModel()->selectedRows();
+        ASSERT_EQ(seleccion.size(), 1);
+        EXPECT_EQ(seleccion.first().row(), caso.resultado);
     }
+    // Code choosing the heading is turned away alike.
+    graella->setCurrentCell(2, 0);
+    EXPECT_EQ(graella->currentRow(), 3);
 }
 
 TEST_F(ListasActividad, ALongDescriptionTakesAsManyLinesAsItsWrappedText)
