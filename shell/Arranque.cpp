@@ -7,11 +7,13 @@
 #include "framework/Prompt.h"
 #include "framework/TGraphicHintWindow.h"
 #include "platform/Registro.h"
+#include "shell/IconosAccion.h"
 #include "shell/ListadosInicio.h"
 #include "shell/TFJava.h"
 #include "shell/TFPrincipal.h"
 #include "shell/TraduccionesQt.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include <exception>
@@ -34,9 +36,12 @@ std::unique_ptr<TFPrincipal> arrancar()
         Passphrase::current();
         CargarListados();
     });
-    // Before any window or message: Qt's own buttons and dialogs speak Catalan too.
+    // Before any window or message: Qt's own buttons and dialogs speak Catalan too, and every
+    // window carries the program's icon (without one, an application's maximised window shows
+    // Qt's logo in the menu bar).
     static QTranslator *const traducciones = CargarTraduccionesQt();
     Q_UNUSED(traducciones);
+    QApplication::setWindowIcon(IconoPrograma());
     auto window = std::make_unique<TFPrincipal>();
     datos.get();
     static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);

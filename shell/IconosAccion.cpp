@@ -1,6 +1,7 @@
 #include "shell/IconosAccion.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace {
@@ -58,4 +59,50 @@ QIcon IconoVentanas(DisposicionVentanas disposicion)
     }
     painter.end();
     return QIcon(pixmap);
+}
+
+namespace {
+
+// The program's icon on a canvas of 64 by 64 units.
+void dibujarPrograma(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 84, 166));
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    // The form: a white sheet with its corner folded down.
+    QPainterPath hoja;
+    hoja.moveTo(16, 9);
+    hoja.lineTo(40, 9);
+    hoja.lineTo(50, 19);
+    hoja.lineTo(50, 55);
+    hoja.lineTo(16, 55);
+    hoja.closeSubpath();
+    painter.setBrush(Qt::white);
+    painter.drawPath(hoja);
+    painter.setBrush(QColor(170, 200, 235));
+    painter.drawPolygon(QPolygonF({QPointF(40, 9), QPointF(40, 19), QPointF(50, 19)}));
+    // Its filled-in lines, the first one the cream of the form's fields.
+    painter.setBrush(QColor(254, 244, 205));
+    painter.drawRect(QRectF(21, 24, 24, 6));
+    painter.setBrush(QColor(0, 84, 166));
+    for (const qreal y : {35.0, 42.0, 49.0})
+        painter.drawRect(QRectF(21, y, y < 49 ? 24 : 14, 3));
+}
+
+} // namespace
+
+QIcon IconoPrograma()
+{
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(lado, lado);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.scale(lado / 64.0, lado / 64.0);
+        dibujarPrograma(painter);
+        painter.end();
+        icono.addPixmap(pixmap);
+    }
+    return icono;
 }

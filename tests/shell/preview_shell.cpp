@@ -1,5 +1,7 @@
 // Shows the print settings and the PDF reader warning on a real display and saves what they look
-// like, for looking at them by eye: preview_shell <output folder>. Not part of the test run.
+// like, with the program's icon, for looking at them by eye: preview_shell <output folder>. Not
+// part of the test run.
+#include "shell/IconosAccion.h"
 #include "shell/TFAcrobat.h"
 #include "shell/TFJava.h"
 
@@ -37,5 +39,8 @@ int main(int argc, char *argv[])
                         QString(), QStringLiteral("Premi \"Seguir\" per a tornar al formulari."),
                         QStringLiteral("Premi \"Actualitzar Acrobat\", per actualitzar-se a l'última versió."), QString()});
     save(&acrobat, folder, QStringLiteral("tfacrobat.png"));
+
+    for (const int lado : {16, 128})
+        IconoPrograma().pixmap(lado, lado).save(folder.filePath(QStringLiteral("programa%1.png").arg(lado)));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/ArbolRegistro.h"
 #include "fakes/ScriptedPrompt.h"
 #include "shell/Arranque.h"
+#include "shell/IconosAccion.h"
 #include "shell/ListadosInicio.h"
 #include "shell/TFJava.h"
 #include "shell/TFPrincipal.h"
@@ -16,6 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
 
 #include <functional>
 #include <new>
@@ -163,6 +168,28 @@ TEST(Arrancar, CreatesTheMainWindowOnceTheListsAreRead)
     ASSERT_TRUE(window);
     EXPECT_TRUE(prompt.messages.isEmpty());
     EXPECT_EQ(ListaCnae, (L_registros{{QStringLiteral("cnae1 "), QStringLiteral("x ")}}));
+}
+
+// An application's window maximised in the main window shows its icon at the left of the menu
+// bar: it is the program's, not the style's stand-in (Qt's logo).
+TEST(Arrancar, TheProgramsWindowsCarryItsOwnIcon)
+{
+    ScriptedPrompt prompt;
+    ListFolder folder;
+    folder.writeAll();
+    FakeRegistro registro;
+    registro.RegistrarJava(QStringLiteral("/usr/bin/java"));
+    const std::unique_ptr<TFPrincipal> window = Arrancar();
+    ASSERT_TRUE(window);
+    QMdiSubWindow *marco = window->mdiArea()->addSubWindow(new QWidget);
+    marco->showMaximized();
+    const auto imagen = [](const QIcon &icono) { return icono.pixmap(16, 16).toImage(); };
+    const QImage logoDelEstilo = imagen(marco->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, marco));
+    for (const QWidget *ventana : {static_cast<const QWidget *>(window.get()), static_cast<const QWidget *>(marco)}) {
+        ASSERT_FALSE(ventana->windowIcon().isNull());
+        EXPECT_NE(imagen(ventana->windowIcon()), logoDelEstilo);
+        EXPECT_EQ(imagen(ventana->windowIcon()), imagen(IconoPrograma()));
+    }
 }
 
 TEST(Arrancar, DamagedConfigurationIsReportedAndTheProgramRunsOn)
