@@ -6,6 +6,7 @@
 
 std::unique_ptr<TFConfig> CrearVentanaMovrel(const QStringList &argumentos)
 {
+    Prompt::setDefaultTitle(QStringLiteral("Movrel"));
     if (argumentos.size() < 2) {
         Prompt::information(nullptr, QStringLiteral("No se encuentra el fichero de checkeo."));
         return nullptr;

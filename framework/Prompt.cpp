@@ -145,7 +145,20 @@ void Prompt::install(Prompt *prompt)
     installed() = prompt;
 }
 
+namespace {
+QString &titulo()
+{
+    static QString titulo = QStringLiteral("TAVEX 2019");
+    return titulo;
+}
+} // namespace
+
 QString Prompt::defaultTitle()
 {
-    return QStringLiteral("TAVEX 2019");
+    return titulo();
+}
+
+void Prompt::setDefaultTitle(const QString &title)
+{
+    titulo() = title;
 }

@@ -34,8 +34,10 @@ public:
     static Prompt &current();
     static void install(Prompt *prompt);
 
-    // The caption of the program's message boxes.
+    // The caption of the program's message boxes: the main program's unless the running program
+    // set its own.
     static QString defaultTitle();
+    static void setDefaultTitle(const QString &title);
 
     // Shorthands on current().
     static void information(QWidget *parent, const QString &text) { current().message(parent, defaultTitle(), text, Icon::Information); }

@@ -280,10 +280,12 @@ TEST_F(TFConfigTest, EmptyPathReadsCheckXmlInTheProgramFolder)
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Revisión del sistema 1.0"));
 }
 
+// The box is the checker's: it carries the checker's name, not the main program's.
 TEST_F(TFConfigTest, StartWithoutArgumentsTellsTheUserAndHasNoWindow)
 {
     EXPECT_EQ(CrearVentanaMovrel({QStringLiteral("Movrel")}), nullptr);
     EXPECT_EQ(m_prompt.messages, QStringList{QStringLiteral("No se encuentra el fichero de checkeo.")});
+    EXPECT_EQ(m_prompt.messageTitles, QStringList{QStringLiteral("Movrel")});
 }
 
 TEST_F(TFConfigTest, StartWithARequestGivesItsWindow)

@@ -14,9 +14,10 @@ ScriptedPrompt::~ScriptedPrompt()
     Prompt::install(nullptr);
 }
 
-void ScriptedPrompt::message(QWidget *, const QString &, const QString &text, Icon)
+void ScriptedPrompt::message(QWidget *, const QString &title, const QString &text, Icon)
 {
     messages.append(text);
+    messageTitles.append(title);
 }
 
 ScriptedPrompt::Answer ScriptedPrompt::nextAnswer(const QString &text)

@@ -15,8 +15,9 @@ public:
     ScriptedPrompt();
     ~ScriptedPrompt() override;
 
-    // What was shown, in order.
+    // What was shown, in order, and the captions of the messages.
     QStringList messages;
+    QStringList messageTitles;
     QStringList questions;
 
     std::deque<Answer> answers;
