@@ -311,10 +311,13 @@ void TUPanel::ImportarExecute()
 bool TUPanel::ImportarFicheros(const QStringList &ficheros)
 {
     bool completa = true;
+    // With several files chosen, the user is told which one stopped the import and why.
+    QString fallo;
     QStringList nombresRechazados;
+    QFileInfo info;
     try {
         for (const QString &fichero : ficheros) {
-            const QFileInfo info(fichero);
+            info = QFileInfo(fichero);
             if (info.suffix().compare(ProgramConstants::GetExtension().mid(1), Qt::CaseInsensitive) != 0
                 || AlmacenSolicitudes::ComprobarVersionFichero(fichero) < 0) {
                 Prompt::information(this, QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019."));
@@ -342,8 +345,9 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
             if (!omitir)
                 AlmacenSolicitudes::Importar(fichero, nombre);
         }
-    } catch (const EAppError &) {
+    } catch (const EAppError &error) {
         completa = false;
+        fallo = info.fileName() + QStringLiteral(": ") + error.message();
     }
     ListarSolicitudes();
     if (!nombresRechazados.isEmpty())
@@ -351,7 +355,7 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
                                                  "(sense punts ni espais al principi o al final, ni cap dels caràcters \" * / : < > ? \\ |):\n")
                                       + nombresRechazados.join(u'\n'));
     if (!completa)
-        Prompt::information(this, QStringLiteral("Ha succeït un error important els documents."));
+        Prompt::information(this, QStringLiteral("Ha succeït un error important els documents.\n") + fallo);
     return completa;
 }
 

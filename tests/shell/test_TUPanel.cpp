@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -179,6 +180,37 @@ TEST_F(TUPanelTest, ImportTakesTheGoodFileAndStopsAtAnotherKind)
     EXPECT_TRUE(panel.ImportarFicheros({bona, QDir(fora).filePath(QStringLiteral("altre.txt"))}));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Bona")});
     EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019.")});
+}
+
+// A chosen file that does not decipher to an application stops the import with the name of the
+// file and the reason after the usual text; what was imported before it stays.
+TEST_F(TUPanelTest, ADamagedFileStopsTheImportSayingWhichAndWhy)
+{
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray contenido;
+    };
+    QByteArray aleatorios(3000, Qt::Uninitialized);
+    for (char &c : aleatorios)
+        c = char(QRandomGenerator::global()->bounded(256));
+    const Caso casos[] = {{"Aleatori", aleatorios}, {"Curt", "0123456789"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        for (const QString &nombre : listed())
+            Almacen::Eliminar(nombre);
+        prompt.messages.clear();
+        const QString danyat = QDir(fora).filePath(QString::fromUtf8(caso.nombre) + QStringLiteral(".vrk"));
+        escribir(danyat, caso.contenido);
+        EXPECT_FALSE(panel.ImportarFicheros({exportada(QStringLiteral("Primera")), danyat, exportada(QStringLiteral("Tercera"))}));
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("Primera")});
+        ASSERT_EQ(prompt.messages.size(), 1);
+        const QStringList linies = prompt.messages.first().split(u'\n');
+        ASSERT_GE(linies.size(), 2);
+        EXPECT_EQ(linies.first(), QStringLiteral("Ha succeït un error important els documents."));
+        EXPECT_TRUE(linies.at(1).startsWith(QString::fromUtf8(caso.nombre) + QStringLiteral(".vrk: "))) << linies.at(1).toStdString();
+        EXPECT_GT(linies.at(1).size(), QString::fromUtf8(caso.nombre).size() + 6) << "the reason follows the name";
+    }
 }
 
 TEST_F(TUPanelTest, ImportOfAnotherVersionDateSucceeds)
