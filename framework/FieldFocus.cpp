@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFocusEvent>
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -63,11 +67,14 @@ public:
         if (left && left != fieldHolding(now)) {
             m_active.remove(form);
             const QPointer<QWidget> window = now->window();
+            const QPointer<QWidget> clicked = std::exchange(m_arrivalReason, Qt::OtherFocusReason) == Qt::MouseFocusReason ? now : nullptr;
             m_inExitRule = true;
             left->leave();
             m_inExitRule = false;
             if (window) {
                 QWidget *focus = window->focusWidget(); // wherever the rule left the focus
+                if (clicked && focus != clicked)
+                    dropPendingClick();
                 keepWhileInactive(window, focus);
                 focusArrived(focus);
             }
@@ -81,14 +88,35 @@ public:
     }
 
 protected:
-    // The user's own key or click in a window ends what was kept for it.
+    // Notes how the focus arrives, drops what is left of a click that a refusal stopped, and ends
+    // what was kept for a window at the user's own key or click in it.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_kept.isEmpty() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-            if (auto *widget = qobject_cast<QWidget *>(watched))
-                m_kept.remove(widget->window());
+        auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        if (!widget)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_arrivalReason = static_cast<QFocusEvent *>(event)->reason();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (m_dropClick) {
+                m_dropClick = false;
+                m_dropRelease = true;
+                return true;
+            }
+            m_dropRelease = false;
+            m_kept.remove(widget->window());
+            return false;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(m_dropRelease, false);
+        case QEvent::KeyPress:
+            m_kept.remove(widget->window());
+            return false;
+        default:
+            return false;
         }
-        return false;
     }
 
 private:
@@ -100,6 +128,16 @@ private:
     {
         if (focus && !window->isActiveWindow())
             m_kept.insert(window, focus);
+    }
+
+    // A click gives the focus before it reaches the control clicked. When leaving the field for
+    // it ended with the rule taking the focus back, the click is dropped on its way: it must not
+    // act on its control (change the page, tick a box, press a button), nor count as the user
+    // acting after the message. It is delivered before control returns to the event loop.
+    void dropPendingClick()
+    {
+        m_dropClick = true;
+        QTimer::singleShot(0, this, [this] { m_dropClick = false; });
     }
 
     // True when the focus arrived elsewhere than where it was kept, and was sent back there.
@@ -120,6 +158,9 @@ private:
     QHash<const QWidget *, QPointer<QWidget>> m_active;
     QHash<const QWidget *, QPointer<QWidget>> m_kept;
     bool m_inExitRule = false;
+    Qt::FocusReason m_arrivalReason = Qt::OtherFocusReason; // of the widget that got the focus last
+    bool m_dropClick = false;
+    bool m_dropRelease = false; // of a dropped click, until another click starts
 };
 
 Tracker *tracker()

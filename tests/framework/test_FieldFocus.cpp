@@ -115,6 +115,27 @@ TEST_F(FieldFocusTest, RefusingExitRuleKeepsTheFocusWithoutEnteringTheNextField)
     EXPECT_EQ(FieldFocus::activeField(window.get()), first);
 }
 
+// The click that leaves a field whose rule refuses the value ends there: the control clicked is
+// neither ticked nor pressed. The next click acts as usual.
+TEST_F(FieldFocusTest, AClickThatLeavesARefusedValueDoesNothingWhereItLands)
+{
+    ScriptedPrompt prompt;
+    refuseFirstFieldOnExit(prompt);
+    QSignalSpy pressed(accept, &QPushButton::clicked);
+    for (QAbstractButton *clicked : std::initializer_list<QAbstractButton *>{box, accept}) {
+        first->setText(QStringLiteral("bad"));
+        QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(5, clicked->height() / 2));
+        EXPECT_TRUE(first->hasFocus()) << clicked->objectName().toStdString();
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(pressed.count(), 0);
+    }
+    EXPECT_EQ(prompt.messages.size(), 2);
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box->isChecked());
+}
+
 TEST_F(FieldFocusTest, ExplicitMoveRunsTheExitRuleInAnInactiveWindow)
 {
     ScriptedPrompt prompt;
