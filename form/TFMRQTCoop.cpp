@@ -224,10 +224,17 @@ TFMRQTCoop::~TFMRQTCoop()
 
 void TFMRQTCoop::construirPaginas()
 {
+    // A click on a tab gives the page control the focus, as ConfirmarCampoActivo does: the field
+    // being edited is left, and no field of the page brought forward is entered.
+    const auto crear = [](QWidget *padre, const QString &nombre) {
+        auto *paginas = new QTabWidget(padre);
+        paginas->setObjectName(nombre);
+        paginas->tabBar()->setFocusPolicy(Qt::StrongFocus);
+        return paginas;
+    };
     auto *marco = new QVBoxLayout(this);
     marco->setContentsMargins(0, 0, 0, 0);
-    m_paginas = new QTabWidget(this);
-    m_paginas->setObjectName(QStringLiteral("AdvPageControl1"));
+    m_paginas = crear(this, QStringLiteral("AdvPageControl1"));
     m_paginas->setUsesScrollButtons(true);
     marco->addWidget(m_paginas);
 
@@ -248,8 +255,7 @@ void TFMRQTCoop::construirPaginas()
             caja->setWidgetResizable(true);
             contenido->addWidget(caja);
         } else if (*pagina.interior) {
-            auto *interior = new QTabWidget(hoja);
-            interior->setObjectName(QString::fromUtf8(pagina.interior));
+            QTabWidget *interior = crear(hoja, QString::fromUtf8(pagina.interior));
             contenido->addWidget(interior);
             controles.insert(interior->objectName(), interior);
         }

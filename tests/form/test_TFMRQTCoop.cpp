@@ -5,6 +5,7 @@
 #include "SolicitudesPrueba.h"
 #include "core/FileIO.h"
 #include "form/Catalogo.h"
+#include "framework/FieldFocus.h"
 #include "framework/TCheckBoxEx.h"
 #include "framework/TColor.h"
 #include "framework/TComboBoxExt.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -470,6 +472,33 @@ TEST_F(SolicitudTest, ConfirmingTheActiveFieldFollowsItsExitRule)
     EXPECT_FALSE(formulario->ConfirmarCampoActivo());
     rechaza = false;
     EXPECT_TRUE(formulario->ConfirmarCampoActivo());
+}
+
+// A click on a tab gives its page control the focus: the field being edited is left, and no field
+// of the page brought forward is entered (nor opens its help).
+TEST_F(SolicitudTest, AClickOnATabGivesThePageControlTheFocus)
+{
+    struct Clic
+    {
+        const char *campo;
+        const char *paginas;
+        const char *hoja;
+    };
+    crearSolicitud();
+    TFMRQTCoop *formulario = abrir();
+    QApplication::setActiveWindow(formulario);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formulario));
+    for (const Clic &clic : {Clic{"solmunif", "AdvPageControl1", "pagina2"}, Clic{"prestotproj", "AdvPageControl3", "AdvTabSheet4"}}) {
+        formulario->EnfocarControl(formulario->findChild<QWidget *>(QString::fromLatin1(clic.campo)));
+        ASSERT_EQ(FieldFocus::activeField(formulario), FieldComponent::of(formulario->findChild<QWidget *>(QString::fromLatin1(clic.campo))));
+        auto *paginas = formulario->findChild<QTabWidget *>(QString::fromLatin1(clic.paginas));
+        const int indice = paginas->indexOf(formulario->findChild<QWidget *>(QString::fromLatin1(clic.hoja)));
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, Qt::NoModifier, paginas->tabBar()->tabRect(indice).center());
+
+        EXPECT_EQ(paginas->currentIndex(), indice) << clic.hoja;
+        EXPECT_EQ(QApplication::focusWidget(), paginas->tabBar()) << clic.hoja;
+        EXPECT_EQ(FieldFocus::activeField(formulario), nullptr) << clic.hoja;
+    }
 }
 
 TEST_F(SolicitudTest, LastCreatedFormIsForgottenWhenItsWindowCloses)
