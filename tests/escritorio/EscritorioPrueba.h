@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // The main program's window maximised on an X server managed by a window manager, with
@@ -68,8 +69,23 @@ public:
     QWidget *abrir(const QString &nombre)
     {
         AlmacenSolicitudes::Crear(nombre);
+        enPanel(nombre, [](QDialog *, QTreeWidget *lista, QTreeWidgetItem *item) {
+            const QPoint punto = lista->viewport()->mapToGlobal(lista->visualItemRect(item).center());
+            xdotool({"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click", "--repeat", "2",
+                     "--delay", "80", "1"});
+        });
+        principal->PanelExecute();
+        QTest::qWait(500);
+        QMdiSubWindow *marco = principal->mdiArea()->currentSubWindow();
+        return marco ? marco->widget() : nullptr;
+    }
+
+    // Once the control panel about to open is the active window and lists the application, does
+    // what the user does there.
+    void enPanel(const QString &nombre, std::function<void(QDialog *, QTreeWidget *, QTreeWidgetItem *)> accion)
+    {
         auto *vigia = new QTimer(principal.get());
-        QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, nombre] {
+        QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, nombre, accion] {
             auto *panel = qobject_cast<QDialog *>(QApplication::activeWindow());
             auto *lista = panel ? panel->findChild<QTreeWidget *>() : nullptr;
             const QList<QTreeWidgetItem *> items = lista ? lista->findItems(nombre, Qt::MatchExactly) : QList<QTreeWidgetItem *>();
@@ -77,15 +93,9 @@ public:
                 return;
             vigia->stop();
             vigia->deleteLater();
-            const QPoint punto = lista->viewport()->mapToGlobal(lista->visualItemRect(items.first()).center());
-            xdotool({"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click", "--repeat", "2",
-                     "--delay", "80", "1"});
+            accion(panel, lista, items.first());
         });
         vigia->start(50);
-        principal->PanelExecute();
-        QTest::qWait(500);
-        QMdiSubWindow *marco = principal->mdiArea()->currentSubWindow();
-        return marco ? marco->widget() : nullptr;
     }
 
     template <typename T = QWidget>

@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QHash>
+#include <QRect>
 #include <QTemporaryDir>
 
-// The program itself, started from a copy of its program folder with one new application in the
-// store, on the desktop of the test; the positions are those of its maximised window on the
-// 1600 x 1000 screen that scripts/con-gestor-finestres gives.
+// The program itself, started from a copy of its program folder with one application in the store
+// (a job-creation project whose company has an acronym, an address and an activity), on the desktop
+// of the test (the 1600 x 1000 screen that scripts/con-gestor-finestres gives), maximised.
 class ProgramaEnEscritorio : public testing::Test
 {
 protected:
@@ -29,7 +31,10 @@ protected:
         ASSERT_TRUE(nueva.open(QIODevice::WriteOnly));
         nueva.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><solicitud><cabecera><versionform>TAV19</versionform>"
                     "<versionproy>18/02/2019</versionproy><version>1.1</version><hash/><estado/><codigoVORIK/>"
-                    "</cabecera></solicitud>");
+                    "</cabecera><datos><campos>");
+        for (const auto &[nombre, valor] : kCamposIniciales)
+            nueva.write(QStringLiteral("<campo><nombre>%1</nombre><valor>%2</valor></campo>").arg(nombre, valor).toUtf8());
+        nueva.write("</campos><tablas/></datos></solicitud>");
         nueva.close();
         ASSERT_EQ(QProcess::execute(carpeta.filePath(QStringLiteral("tavex-crypt")),
                                     {QStringLiteral("encipher"), nueva.fileName(), fichero()}),
@@ -45,9 +50,23 @@ protected:
         programa.waitForFinished();
     }
 
+    // What the application holds when the program starts.
+    static constexpr std::pair<const char *, const char *> kCamposIniciales[] = {
+        {"projtipus", "Creació ocupació"},
+        {"dadessigla", "MOBLES"},
+        {"dadesact1", "fabricació de mobles"},
+        {"dadesdirecc", "Carrer de la Indústria, 12"},
+        {"dadesmunici", "Girona"},
+        {"dadgffin", "31/12/2020"},
+        {"dadescarrec", "Gerent"},
+        {"solmunif", "Girona"},
+        {"sol1", "S"},
+    };
+
     QString fichero() const { return carpeta.filePath(QStringLiteral("Sol·licituds/prova.vrk")); }
 
-    // The fields of the stored application that hold text, as "name=value" (the totals hold "0,00").
+    // The fields of the stored application that hold text, as "name=value" in name order (the
+    // totals hold "0,00").
     QStringList camposConTexto()
     {
         const QString plano = carpeta.filePath(QStringLiteral("prova.xml"));
@@ -64,14 +83,53 @@ protected:
             if (!valor.isEmpty() && valor != QLatin1String("N") && valor != QLatin1String("-1"))
                 campos << campo.firstChildElement(QStringLiteral("nombre")).text() + u'=' + valor;
         }
+        campos.sort();
         return campos;
     }
 
-    static void clic(int x, int y, int veces = 1)
+    static void clic(QPoint punto, int veces = 1)
     {
-        EscritorioPrueba::xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "--repeat",
-                                   QString::number(veces), "--delay", "80", "1"});
+        EscritorioPrueba::xdotool({"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click",
+                                   "--repeat", QString::number(veces), "--delay", "80", "1"});
         QTest::qWait(1500);
+    }
+
+    // The window that the window manager made the active one: its id and its inner rectangle.
+    struct Ventana
+    {
+        QString id;
+        QRect rect;
+    };
+    static Ventana ventanaActiva()
+    {
+        const auto salida = [](const QString &programa, const QStringList &argumentos) {
+            QProcess proceso;
+            proceso.start(programa, argumentos);
+            proceso.waitForFinished();
+            return QString::fromLatin1(proceso.readAllStandardOutput());
+        };
+        // xwininfo, not xdotool: xdotool counts the window manager's frame twice.
+        const QString id = salida(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+        QHash<QString, int> valores;
+        for (const QString &linea : salida(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n'))
+            valores.insert(linea.section(u':', 0, 0).trimmed(), linea.section(u':', 1).trimmed().toInt());
+        return {id, QRect(valores.value(QStringLiteral("Absolute upper-left X")), valores.value(QStringLiteral("Absolute upper-left Y")),
+                          valores.value(QStringLiteral("Width")), valores.value(QStringLiteral("Height")))};
+    }
+
+    // Waits until the window `id` is the active one or, with `activa` false, another one is.
+    static bool esperarActiva(const QString &id, bool activa = true)
+    {
+        return QTest::qWaitFor([&] { return (ventanaActiva().id == id) == activa; }, 5000);
+    }
+
+    // "Fitxer", "Desa".
+    static void desar()
+    {
+        EscritorioPrueba::xdotool({"key", "alt+f"});
+        QTest::qWait(500);
+        EscritorioPrueba::xdotool({"key", "d"});
+        QTest::qWait(2000);
     }
 
     QTemporaryDir carpeta;

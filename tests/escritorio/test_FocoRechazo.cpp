@@ -1,5 +1,6 @@
 // A value refused when the user leaves its field keeps the focus in that field once the message is
 // closed, whatever the window manager does when the main window is activated again.
+#include "PlanoPrograma.h"
 #include "ProgramaEnEscritorio.h"
 #include "QStringPrinter.h"
 
@@ -76,28 +77,151 @@ INSTANTIATE_TEST_SUITE_P(
                     Rechazo{"dadgfini", "01/03/2019", {"dadgffin=01/02/2019"}, nullptr, R::Teclat, "dadgffin"},
                     Rechazo{"prestotproj", "1234567890123", {}, nullptr, R::Teclat}));
 
-// The user opens the application from the control panel, clicks the code's label on the first
-// page, goes to "Empresa / Projecte", types a founding year after 2019 and leaves with Tab, reads
-// the message and closes it with Enter, then types a good year and saves ("Fitxer", "Desa").
-TEST_F(ProgramaEnEscritorio, AfterARefusedFoundingYearTheNextKeysGoIntoThatField)
+// The program itself, as its user works in it: the application opened from the control panel
+// with a double click and saved at once, as it opened.
+class ProgramaTrasRechazo : public ProgramaEnEscritorio
 {
-    clic(453, 354, 2); // "prova" in the control panel, centred on the screen
-    clic(349, 174);    // "Codi de la sol·licitud"
-    clic(162, 90);     // the tab "Empresa / Projecte"
-    clic(522, 318);    // "Any de fundació"
-    EscritorioPrueba::xdotool({"type", "--delay", "50", "2020"});
-    EscritorioPrueba::xdotool({"key", "Tab"});
-    QTest::qWait(1500);
-    EscritorioPrueba::xdotool({"key", "Return"});
-    QTest::qWait(1500);
-    EscritorioPrueba::xdotool({"type", "--delay", "50", "1977"});
-    QTest::qWait(500);
-    EscritorioPrueba::xdotool({"key", "alt+f"});
-    QTest::qWait(500);
-    EscritorioPrueba::xdotool({"key", "d"});
-    QTest::qWait(2000);
+protected:
+    void SetUp() override
+    {
+        plano = &PlanoPrograma::medido();
+        ProgramaEnEscritorio::SetUp();
+        if (HasFatalFailure())
+            return;
+        const Ventana panel = ventanaActiva();
+        clic(panel.rect.topLeft() + plano->aplicacionEnPanel, 2);
+        principal = ventanaActiva().id;
+        ASSERT_NE(principal, panel.id) << "the application did not open";
+        desar();
+        guardados = camposConTexto();
+    }
 
-    EXPECT_EQ(camposConTexto().filter(QStringLiteral("1977")), QStringList{QStringLiteral("anyf=1977")});
+    // A click on a control of the form (its page's tab first, when another page is in front) or
+    // on a page's tab.
+    void clicar(const QString &nombre)
+    {
+        const QString pagina = plano->pagina(nombre);
+        if (!pagina.isEmpty() && pagina != enFrente)
+            clicar(pagina);
+        clic(plano->punto(nombre));
+        enFrente = pagina.isEmpty() ? nombre : pagina;
+    }
+
+    // The fields as they were saved, with these changes ("name=value"; "name=" empties the field).
+    QStringList guardadosCon(const std::vector<QString> &cambios) const
+    {
+        QStringList campos = guardados;
+        for (const QString &cambio : cambios) {
+            const QString nombre = cambio.section(u'=', 0, 0) + u'=';
+            campos.erase(std::remove_if(campos.begin(), campos.end(), [&](const QString &c) { return c.startsWith(nombre); }), campos.end());
+            if (cambio != nombre)
+                campos << cambio;
+        }
+        campos.sort();
+        return campos;
+    }
+
+    const PlanoPrograma *plano = nullptr;
+    QString principal;
+    QString enFrente = QStringLiteral("pagina1");
+    QStringList guardados;
+};
+
+struct RechazoEnPrograma
+{
+    const char *caso;
+    // Controls clicked before; a window a click opens (a help) is closed with Enter.
+    std::vector<const char *> antes;
+    const char *campo;
+    const char *valor;
+    // The control or page tab clicked to leave the field; none: the user leaves with Tab.
+    const char *salida;
+    EscritorioPrueba::Respuesta respuesta;
+    // Typed once the message is closed.
+    const char *correcto;
+    // What the clicks before change in the saved application ("name=value", "name=" for emptied).
+    std::vector<const char *> cambios;
+};
+
+void PrintTo(const RechazoEnPrograma &rechazo, std::ostream *os)
+{
+    *os << rechazo.caso;
+}
+
+class RechazoEnProgramaTest : public ProgramaTrasRechazo, public testing::WithParamInterface<RechazoEnPrograma>
+{
+};
+
+// The user leaves a field with a refused value, reads the message and closes it, types a good
+// value and saves: it is in the refused field, and no other field has changed.
+TEST_P(RechazoEnProgramaTest, TheKeysAfterARefusalGoIntoTheRefusedField)
+{
+    const RechazoEnPrograma &rechazo = GetParam();
+    for (const char *control : rechazo.antes) {
+        clicar(QString::fromLatin1(control));
+        if (ventanaActiva().id != principal) {
+            QTest::qWait(500);
+            EscritorioPrueba::xdotool({"key", "Return"});
+            ASSERT_TRUE(esperarActiva(principal));
+        }
+    }
+
+    clicar(QString::fromLatin1(rechazo.campo));
+    EscritorioPrueba::xdotool({"type", "--delay", "50", QString::fromLatin1(rechazo.valor)});
+    if (rechazo.salida)
+        clicar(QString::fromLatin1(rechazo.salida));
+    else
+        EscritorioPrueba::xdotool({"key", "Tab"});
+    ASSERT_TRUE(esperarActiva(principal, false)) << "no message was shown";
+    QTest::qWait(1000); // the user reads it
+    if (rechazo.respuesta == EscritorioPrueba::Respuesta::Teclat)
+        EscritorioPrueba::xdotool({"key", "Return"});
+    else
+        clic(ventanaActiva().rect.bottomRight() - plano->botonDesdeEsquina);
+    ASSERT_TRUE(esperarActiva(principal));
+    QTest::qWait(1000);
+    EscritorioPrueba::xdotool({"type", "--delay", "50", QString::fromLatin1(rechazo.correcto)});
+    QTest::qWait(500);
+    desar();
+
+    std::vector<QString> cambios(rechazo.cambios.begin(), rechazo.cambios.end());
+    cambios.push_back(QString::fromLatin1(rechazo.campo) + u'=' + QString::fromLatin1(rechazo.correcto));
+    EXPECT_EQ(camposConTexto(), guardadosCon(cambios));
+}
+
+using R = EscritorioPrueba::Respuesta;
+
+// Ticking "Que ha rebut o sol·licitat altres ajuts..." shows the declaration page and unticks
+// "Que no ha rebut...".
+const std::vector<const char *> kDeclaracion = {"sol2"};
+const std::vector<const char *> kDeclaracionMostrada = {"sol2=S", "sol1=", "C_152=1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    AmbGestorDeFinestres, RechazoEnProgramaTest,
+    testing::Values(
+        RechazoEnPrograma{"founding year, Tab, Enter", {}, "anyf", "2020", nullptr, R::Teclat, "1977", {}},
+        RechazoEnPrograma{"founding year, click on Sigla, Enter", {}, "anyf", "2020", "dadessigla", R::Teclat, "1987", {}},
+        RechazoEnPrograma{"declaration page shown, founding year, click on Sigla, click on the button", kDeclaracion, "anyf",
+                          "2020", "dadessigla", R::Ratoli, "1987", kDeclaracionMostrada},
+        RechazoEnPrograma{"declaration page shown, a field of the second page, day, click on Municipi, Enter", {"sol2", "dadessigla"}, "soldiaf", "45", "solmunif",
+                          R::Teclat, "15", kDeclaracionMostrada},
+        RechazoEnPrograma{"a field of the first page left for the second, founding year, click on Sigla, click on the button",
+                          {"solmunif"}, "anyf", "2020", "dadessigla", R::Ratoli, "1987", {}},
+        RechazoEnPrograma{"day, click on the tab Empresa / Projecte, Enter", {}, "soldiaf", "45", "pagina2", R::Teclat, "15", {}},
+        RechazoEnPrograma{"declaration page shown, day, click on the tab Empresa / Projecte, click on the button", kDeclaracion,
+                          "soldiaf", "45", "pagina2", R::Ratoli, "15", kDeclaracionMostrada}));
+
+// A click on another page's tab enters no field of that page: no help opens, and what the user
+// types next goes nowhere.
+TEST_F(ProgramaTrasRechazo, AClickOnAPageTabEntersNoField)
+{
+    clicar(QStringLiteral("solmunif"));
+    clicar(QStringLiteral("pagina3"));
+    EXPECT_FALSE(esperarActiva(principal, false)) << "a window opened over the application";
+    EscritorioPrueba::xdotool({"type", "--delay", "50", "7"});
+    desar();
+
+    EXPECT_EQ(camposConTexto(), guardadosCon({}));
 }
 
 } // namespace
