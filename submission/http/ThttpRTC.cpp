@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Windows1252.h"
 #include "platform/ProxySistema.h"
+#include "submission/http/CuerpoPeticion.h"
 #include "submission/http/DireccionServidor.h"
 #include "submission/http/IhttpGrafico.h"
 
@@ -201,13 +202,8 @@ QString ThttpRTC::TextoEstadoHTTP(int estado)
 bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const QString &puerto,
                         const QString &ruta, const QStringList &parametros)
 {
-    m_error = false;
-    m_codigoError.clear();
-    m_errorRed = QNetworkReply::NoError;
     m_rechazoCertificado.clear();
-    m_textoError.clear();
-    m_respuesta.reset();
-    m_respuestaExcesiva = false;
+    olvidarResultado();
     const QString prefijo = metodo == "POST" ? QStringLiteral("Error en Post: ") : QStringLiteral("Error en Get: ");
 
     if (!m_errorProxy.isEmpty()) {
@@ -235,11 +231,32 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     if (m_ssl)
         peticion.setSslConfiguration(ConfiguracionTLS());
     m_red->setProxy(proxyPara(url.scheme()));
+    const QByteArray cuerpo = metodo == "POST" ? campos : QByteArray();
+    if (metodo == "POST")
+        peticion.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+
+    // The deadline covers the request and its repost together.
+    m_plazo.start(plazoTotalMs());
+    // One repost, only when the connection broke before any reply: never after a reply, a
+    // time-out, a refused certificate or a cancel.
+    if (enviar(peticion, metodo, cuerpo))
+        enviar(peticion, metodo, cuerpo);
+    m_plazo.stop();
+    return !m_error;
+}
+
+bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo)
+{
+    olvidarResultado();
 
     QNetworkReply *reply = nullptr;
     if (metodo == "POST") {
-        peticion.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = m_red->post(peticion, campos);
+        // Streamed from a body the library cannot rewind, so that it never repeats the request.
+        peticion.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        peticion.setHeader(QNetworkRequest::ContentLengthHeader, cuerpo.size());
+        auto *dispositivo = new CuerpoPeticion(cuerpo);
+        reply = m_red->post(peticion, dispositivo);
+        dispositivo->setParent(reply);
     } else {
         reply = m_red->get(peticion);
     }
@@ -247,7 +264,7 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
 
     // A GET reports no upload progress: its sending is reported once, when the request is out.
     bool envioNotificado = false;
-    const qint64 bytesCuerpo = metodo == "POST" ? campos.size() : 0;
+    const qint64 bytesCuerpo = cuerpo.size();
     connect(reply, &QNetworkReply::encrypted, this, [this] {
         if (m_fase == Fase::Conexion)
             entrarEnFase(Fase::Envio);
@@ -291,16 +308,16 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     QEventLoop espera;
     connect(reply, &QNetworkReply::finished, &espera, &QEventLoop::quit);
     entrarEnFase(Fase::Conexion);
-    m_plazo.start(plazoTotalMs());
     espera.exec();
     m_vigilante.stop();
-    m_plazo.stop();
 
+    // The library wanted to send the request again: the connection broke before any reply.
+    const bool cortada = reply->error() == QNetworkReply::ContentReSendError;
     leerFinal();
     m_reply = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
-    return !m_error;
+    return cortada;
 }
 
 void ThttpRTC::vigilarTamano(QNetworkReply *reply)
@@ -321,6 +338,16 @@ void ThttpRTC::vigilarTamano(QNetworkReply *reply)
 int ThttpRTC::plazoTotalMs() const
 {
     return m_plazoTotalMs.value_or(m_timeoutRecepcionMs + kMargenPlazoSegundos * 1000);
+}
+
+void ThttpRTC::olvidarResultado()
+{
+    m_error = false;
+    m_codigoError.clear();
+    m_textoError.clear();
+    m_errorRed = QNetworkReply::NoError;
+    m_respuesta.reset();
+    m_respuestaExcesiva = false;
 }
 
 void ThttpRTC::fallar(const QString &codigo, const QString &texto)
@@ -345,7 +372,10 @@ void ThttpRTC::leerFinal()
     const QVariant atributoEstado = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int estado = atributoEstado.isValid() ? atributoEstado.toInt() : 0;
     // A reply cut for its size broke off for its content, not for time.
-    const QNetworkReply::NetworkError error = m_respuestaExcesiva ? QNetworkReply::UnknownContentError : m_reply->error();
+    QNetworkReply::NetworkError error = m_respuestaExcesiva ? QNetworkReply::UnknownContentError : m_reply->error();
+    // A repeat the body refused is the break that asked for it.
+    if (error == QNetworkReply::ContentReSendError)
+        error = QNetworkReply::RemoteHostClosedError;
     m_errorRed = error;
     if (error == QNetworkReply::ProxyAuthenticationRequiredError) {
         fallar(QStringLiteral("407"), TextoEstadoHTTP(407));

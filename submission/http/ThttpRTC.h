@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
@@ -25,6 +26,11 @@ class QNetworkAccessManager;
 // set, the receive limit plus two minutes), so a server that trickles its reply cannot hold the
 // request open for ever. A reply body larger than the reply limit (8 MiB unless set) is not read
 // further. Each of these ends the request as a broken exchange (code "0").
+//
+// A POST whose connection breaks before any reply is reposted once and never more, whatever the
+// scheme: its body goes out as a device the network library cannot rewind, so the library's own
+// resend (several times over TLS) never happens and the one repost is the runner's. A GET, which
+// carries no body and changes nothing on the server, is left to the library's resend.
 class ThttpRTC : public QObject
 {
     Q_OBJECT
@@ -92,6 +98,9 @@ private:
 
     bool ejecutar(const QByteArray &metodo, const QString &servidor, const QString &puerto,
                   const QString &ruta, const QStringList &parametros);
+    // Sends the request once and reads its end; true when the connection broke before any reply.
+    bool enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo);
+    void olvidarResultado();
     void fallar(const QString &codigo, const QString &texto);
     void entrarEnFase(Fase fase);
     void leerFinal();

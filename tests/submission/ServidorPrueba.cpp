@@ -95,7 +95,10 @@ void ServidorPrueba::aceptar()
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { leer(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_buffers.remove(socket);
+            m_cabeceraLeida.remove(socket);
+        });
         leer(socket);
     }
 }
@@ -108,6 +111,15 @@ void ServidorPrueba::leer(QTcpSocket *socket)
     // What is not HTTP (a TLS greeting, say) gets the answer a real web server gives it.
     if (!buffer.isEmpty() && !(buffer[0] >= 'A' && buffer[0] <= 'Z')) {
         socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    const bool cabeceraEntera = buffer.contains("\r\n\r\n");
+    if (cabeceraEntera && !m_cabeceraLeida.contains(socket)) {
+        m_cabeceraLeida.insert(socket);
+        ++m_conCabecera;
+    }
+    if (m_cortarAntesDelCuerpo && cabeceraEntera) {
         socket->disconnectFromHost();
         return;
     }
@@ -124,7 +136,10 @@ void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respue
     case RespuestaPrueba::Accion::Callar:
         return;
     case RespuestaPrueba::Accion::Cerrar:
-        socket->disconnectFromHost();
+        QTimer::singleShot(respuesta.retrasoMs, socket, [socket] { socket->disconnectFromHost(); });
+        return;
+    case RespuestaPrueba::Accion::Cortar:
+        QTimer::singleShot(respuesta.retrasoMs, socket, [socket] { socket->abort(); });
         return;
     case RespuestaPrueba::Accion::Responder:
         break;

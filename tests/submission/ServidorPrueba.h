@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -26,11 +27,14 @@ struct PeticionRecibida
 // What the test server does with a request.
 struct RespuestaPrueba
 {
-    enum class Accion { Responder, Cerrar, Callar };
+    // Cerrar closes the connection in good order (over TLS, saying goodbye first); Cortar drops
+    // it at once, as a crashed server or a broken line does.
+    enum class Accion { Responder, Cerrar, Cortar, Callar };
     Accion accion = Accion::Responder;
     int estado = 200;
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
+    // How long the server works on the request before it answers or closes.
     int retrasoMs = 0;
     // Above 0: the body goes out one byte at a time, this many milliseconds apart.
     int goteoMs = 0;
@@ -44,6 +48,7 @@ struct RespuestaPrueba
         return respuesta;
     }
     static RespuestaPrueba cerrar() { return con(Accion::Cerrar); }
+    static RespuestaPrueba cortar() { return con(Accion::Cortar); }
     static RespuestaPrueba callar() { return con(Accion::Callar); }
 };
 
@@ -68,9 +73,14 @@ public:
     bool escuchando() const;
     void responder(Responder responder) { m_responder = std::move(responder); }
 
+    // Closes every connection as soon as a request's header has arrived, before its body.
+    void cortarAntesDelCuerpo(bool cortar) { m_cortarAntesDelCuerpo = cortar; }
+
     const QList<PeticionRecibida> &peticiones() const { return m_peticiones; }
     // Connections accepted, whether or not a request could be read from them.
     int conexiones() const { return m_conexiones; }
+    // Connections on which a request's header arrived, whether or not its body did.
+    int cabeceras() const { return m_conCabecera; }
 
 private:
     void escuchar(quint16 puerto);
@@ -82,7 +92,10 @@ private:
     Responder m_responder;
     QList<PeticionRecibida> m_peticiones;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QSet<QTcpSocket *> m_cabeceraLeida;
     int m_conexiones = 0;
+    int m_conCabecera = 0;
+    bool m_cortarAntesDelCuerpo = false;
 };
 
 // One private certificate authority and a server certificate it signed for 127.0.0.1, made with

@@ -355,6 +355,69 @@ TEST_F(PeticionTls, TheMachinesAuthoritiesAreAlwaysTrustedAndTheExtraFilesAreAdd
     }
 }
 
+// A connection that breaks before a reply is reposted once, never more: over plain HTTP and over
+// TLS, with a small body and a submission-sized one, whether the server closes it in good order or
+// drops it, at once, after working on the request, or while the body is still coming.
+struct CasoCorte
+{
+    const char *nombre;
+    bool tls;
+    qsizetype tamano;
+    RespuestaPrueba::Accion cierre;
+    int trabajoMs;
+    bool antesDelCuerpo;
+};
+
+void PrintTo(const CasoCorte &caso, std::ostream *salida)
+{
+    *salida << caso.nombre;
+}
+
+constexpr qsizetype kCuerpoGrande = 8 * 1024 * 1024;
+
+class CorteSinRespuesta : public PeticionTls, public testing::WithParamInterface<CasoCorte>
+{};
+
+TEST_P(CorteSinRespuesta, IsRepostedOnceAndNoMore)
+{
+    const CasoCorte &caso = GetParam();
+    confiarEnLaAutoridad();
+    ServidorPrueba enClaro;
+    ServidorPrueba &servidor = caso.tls ? *servidorTls : enClaro;
+    RespuestaPrueba corte = RespuestaPrueba::con(caso.cierre);
+    corte.retrasoMs = caso.trabajoMs;
+    servidor.responder([corte](const PeticionRecibida &) { return corte; });
+    servidor.cortarAntesDelCuerpo(caso.antesDelCuerpo);
+    tfConexion conexion = conexionA(servidor);
+    conexion.ssl = caso.tls;
+    conexion.parametros.append(QStringLiteral("xml=") + QString(caso.tamano, u'A'));
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+    EXPECT_EQ(conexion.textoError, kSinConexion);
+    EXPECT_FALSE(conexion.respuesta.has_value());
+    EXPECT_EQ(servidor.cabeceras(), 2);
+}
+
+using Accion = RespuestaPrueba::Accion;
+INSTANTIATE_TEST_SUITE_P(
+    Cortes, CorteSinRespuesta,
+    testing::Values(CasoCorte{"HttpClosedSmall", false, 16, Accion::Cerrar, 0, false},
+                    CasoCorte{"HttpClosedLarge", false, kCuerpoGrande, Accion::Cerrar, 0, false},
+                    CasoCorte{"HttpDroppedSmall", false, 16, Accion::Cortar, 0, false},
+                    CasoCorte{"HttpDroppedLarge", false, kCuerpoGrande, Accion::Cortar, 0, false},
+                    CasoCorte{"HttpDroppedAfterWork", false, 16, Accion::Cortar, 400, false},
+                    CasoCorte{"HttpDroppedDuringBody", false, kCuerpoGrande, Accion::Cortar, 0, true},
+                    CasoCorte{"HttpsClosedSmall", true, 16, Accion::Cerrar, 0, false},
+                    CasoCorte{"HttpsClosedLarge", true, kCuerpoGrande, Accion::Cerrar, 0, false},
+                    CasoCorte{"HttpsDroppedSmall", true, 16, Accion::Cortar, 0, false},
+                    CasoCorte{"HttpsDroppedLarge", true, kCuerpoGrande, Accion::Cortar, 0, false},
+                    CasoCorte{"HttpsDroppedAfterWork", true, 16, Accion::Cortar, 400, false},
+                    CasoCorte{"HttpsDroppedLargeAfterWork", true, kCuerpoGrande, Accion::Cortar, 400, false},
+                    CasoCorte{"HttpsDroppedDuringBody", true, kCuerpoGrande, Accion::Cortar, 0, true}),
+    [](const testing::TestParamInfo<CasoCorte> &info) { return std::string(info.param.nombre); });
+
 // A loopback proxy that wants a login: it challenges a request without one and answers, in the
 // name of the server, one that carries the expected login.
 class PeticionProxy : public Peticion
