@@ -1,15 +1,14 @@
 #include "submission/http/ThttpRTC.h"
 
-#include "core/ProgramFolder.h"
 #include "core/Windows1252.h"
 #include "platform/ProxySistema.h"
+#include "submission/http/AutoridadesConfianza.h"
 #include "submission/http/CuerpoPeticion.h"
 #include "submission/http/DireccionServidor.h"
 #include "submission/http/IhttpGrafico.h"
 
 #include <QByteArrayList>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,19 +20,6 @@
 namespace {
 
 const QString kSinConexion = QStringLiteral("No se ha podido conectar con el servidor.");
-
-// Certificate authorities trusted for HTTPS besides the machine's own: a PEM file beside the
-// program. A normal installation has none; a private or test authority goes here, so that
-// verification itself is never switched off.
-const QString kAutoridadesAdicionales = QStringLiteral("autoritats.pem");
-
-QList<QSslCertificate> autoridadesAdicionales()
-{
-    const QString ruta = ProgramFolder::file(kAutoridadesAdicionales);
-    if (!QFileInfo(ruta).isFile())
-        return {};
-    return QSslCertificate::fromPath(ruta, QSsl::Pem);
-}
 
 bool pasaSinCodificar(char c)
 {
@@ -166,9 +152,9 @@ void ThttpRTC::Desconectar()
 QSslConfiguration ThttpRTC::ConfiguracionTLS()
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    // Any list set on the configuration switches off Qt's on-demand loading of the machine's
-    // roots, so the machine's roots are always listed with the extra ones.
-    tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + autoridadesAdicionales());
+    // Any list set on the configuration switches off Qt's on-demand lookup in the machine's
+    // store, so the list holds every authority the machine trusts with the extra ones.
+    tls.setCaCertificates(AutoridadesConfianza::Todas());
     return tls;
 }
 

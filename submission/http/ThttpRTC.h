@@ -84,8 +84,8 @@ public:
     // The body of the last reply that arrived whole, whatever its status; absent when none did.
     const std::optional<QByteArray> &Respuesta() const { return m_respuesta; }
 
-    // What an HTTPS request trusts: the machine's certificate authorities, plus those of the
-    // extra file beside the program when it holds any.
+    // What an HTTPS request trusts: every certificate authority the machine trusts, plus those
+    // of the extra file beside the program when it holds any.
     static QSslConfiguration ConfiguracionTLS();
     // The form encoding of "name=value" lines: values percent-encoded byte by byte in
     // Windows-1252, a blank as "+"; names as they are.

@@ -4,14 +4,17 @@
 #include "QStringPrinter.h"
 #include "ServidorPrueba.h"
 #include "TempProgramFolder.h"
+#include "VariableDeEntorno.h"
 #include "submission/TFSocket.h"
 #include "submission/http/ThttpRTC.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +355,56 @@ TEST_F(PeticionTls, TheMachinesAuthoritiesAreAlwaysTrustedAndTheExtraFilesAreAdd
         for (const QSslCertificate &raiz : sistema)
             ASSERT_TRUE(confiadas.contains(raiz)) << caso.nombre << ": " << raiz.subjectDisplayName().toStdString();
         EXPECT_EQ(confiadas.contains(autoridad), caso.confiaEnLaAutoridad) << caso.nombre;
+    }
+}
+
+// The machine's OpenSSL store trusts the authorities of its bundle file and those of its
+// certificate folder, where OpenSSL looks an authority up by a link named after the hash of its
+// subject: each of them is trusted without "autoritats.pem". The store here is the test's own,
+// named through the variables OpenSSL reads.
+TEST_F(PeticionTls, EveryAuthorityOfTheMachinesOpenSslStoreIsTrusted)
+{
+    QTemporaryDir fuera;
+    const QString autoridad = fuera.filePath(QStringLiteral("autoritat"));
+    {
+        QFile fichero(autoridad);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(s_autoridad->autoridadPem);
+    }
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
+                                              QStringLiteral("-in"), autoridad});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    const QString hash = QString::fromLatin1(openssl.readAllStandardOutput().trimmed());
+    ASSERT_EQ(hash.size(), 8);
+
+    struct Caso
+    {
+        const char *nombre;
+        bool enlaceEnLaCarpeta;
+        bool enElFichero;
+        bool confiada;
+    };
+    const Caso casos[] = {
+        {"hashed link in the folder", true, false, true},
+        {"in the bundle file", false, true, true},
+        {"in neither", false, false, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QTemporaryDir carpeta;
+        if (caso.enlaceEnLaCarpeta) {
+            ASSERT_TRUE(QFile::link(autoridad, carpeta.filePath(hash + QStringLiteral(".0"))));
+        }
+        const QString fichero = caso.enElFichero ? autoridad : fuera.filePath(QStringLiteral("no-hi-es.pem"));
+        VariableDeEntorno carpetaDelAlmacen("SSL_CERT_DIR", carpeta.path().toLocal8Bit());
+        VariableDeEntorno ficheroDelAlmacen("SSL_CERT_FILE", fichero.toLocal8Bit());
+        tfConexion conexion = conexionTls();
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError.isEmpty(), caso.confiada) << conexion.textoError.toStdString();
+        EXPECT_EQ(conexion.respuesta.has_value(), caso.confiada);
     }
 }
 
