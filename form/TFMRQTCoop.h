@@ -166,16 +166,24 @@ void BorrarCodigo(TFSolicitud *formulario);
 void MostrarErrorCodigo();
 
 // Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, the
-// barcode picture of a code text, and the submitted data document of a form for a code. Until they
-// are installed the dialog is not shown, the picture stays blank and no final document is built.
+// barcode picture of a code text at a size, and the submitted data document of a form for a code.
+// Until they are installed the dialog is not shown, the picture stays blank and no final document
+// is built.
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
-void InstalarCodigoBarras(std::function<QImage(const QString &texto)> dibujar);
+void InstalarCodigoBarras(std::function<QImage(const QString &texto, QSize tamano)> dibujar);
 void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar);
 // The company data service asked when the tax identifier is left; a stop requested on `parada`
 // must end its wait at once. Until it is installed nothing is asked.
 void InstalarServicioDatosEmpresa(
     std::function<std::optional<UXMLDadesEmpreses::TXMLEmpresesType>(const QString &nif, std::stop_token parada)> servicio);
-// The barcode picture of the text from the installed drawing; a null picture when none is installed.
-QImage CodigoBarras(const QString &texto);
-// The size of the barcode picture on the form's first page, at which the installed drawing draws.
+// The barcode picture of the text at the size, from the installed drawing; a null picture when
+// none is installed.
+QImage CodigoBarras(const QString &texto, QSize tamano);
+// The sizes of the barcode picture: on the form's first page and in the printed pages.
 inline constexpr QSize kTamanoCodigoBarras(283, 37);
+inline constexpr QSize kTamanoCodigoBarrasImpreso(300, 37);
+// The text of a submission code's barcode: the program code, a hyphen and the code.
+QString TextoCodigoBarras(const QString &codigo);
+// Whether the installed drawing draws the barcode of the submission code in every picture that
+// shows it, on the form and in the printed pages.
+bool CodigoBarrasCabe(const QString &codigo);

@@ -1,6 +1,7 @@
 // Locking a submitted application, unlocking it for editing, and showing its submission code.
 #include "form/TFMRQTCoop.h"
 
+#include "core/AppError.h"
 #include "core/ProgramConstants.h"
 #include "form/Catalogo.h"
 #include "framework/EntornoSolicitud.h"
@@ -33,9 +34,9 @@ std::function<void()> &dialogoErrorCodigo()
     return dialogo;
 }
 
-std::function<QImage(const QString &)> &codigoBarras()
+std::function<QImage(const QString &, QSize)> &codigoBarras()
 {
-    static std::function<QImage(const QString &)> dibujar;
+    static std::function<QImage(const QString &, QSize)> dibujar;
     return dibujar;
 }
 
@@ -153,7 +154,7 @@ void MostrarCodigo(TFSolicitud *formulario, const QString &codigo)
 {
     if (auto *imagen = formulario->findChild<QLabel *>(kImagenCodigo)) {
         imagen->setVisible(true);
-        imagen->setPixmap(QPixmap::fromImage(CodigoBarras(ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo)));
+        imagen->setPixmap(QPixmap::fromImage(CodigoBarras(TextoCodigoBarras(codigo), kTamanoCodigoBarras)));
     }
     MostrarCodigoSinBarras(formulario, codigo);
 }
@@ -183,13 +184,31 @@ void InstalarDialogoErrorCodigo(std::function<void()> dialogo)
     dialogoErrorCodigo() = std::move(dialogo);
 }
 
-void InstalarCodigoBarras(std::function<QImage(const QString &)> dibujar)
+void InstalarCodigoBarras(std::function<QImage(const QString &, QSize)> dibujar)
 {
     codigoBarras() = std::move(dibujar);
 }
 
-QImage CodigoBarras(const QString &texto)
+QImage CodigoBarras(const QString &texto, QSize tamano)
 {
     const auto &dibujar = codigoBarras();
-    return dibujar ? dibujar(texto) : QImage();
+    return dibujar ? dibujar(texto, tamano) : QImage();
+}
+
+QString TextoCodigoBarras(const QString &codigo)
+{
+    return ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo;
+}
+
+bool CodigoBarrasCabe(const QString &codigo)
+{
+    try {
+        for (const QSize tamano : {kTamanoCodigoBarras, kTamanoCodigoBarrasImpreso}) {
+            if (CodigoBarras(TextoCodigoBarras(codigo), tamano).isNull())
+                return false;
+        }
+        return true;
+    } catch (const EAppError &) {
+        return false;
+    }
 }

@@ -3,7 +3,6 @@
 
 #include "core/AppError.h"
 #include "core/PayloadEncoding.h"
-#include "core/ProgramConstants.h"
 #include "core/ProgramFolder.h"
 #include "core/TCrypto.h"
 #include "core/Textos.h"
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 using namespace PaginasImpresas;
@@ -51,8 +49,6 @@ constexpr TablaImpresa kTablas[] = {
 const QString kCampoCodigo = QStringLiteral("codVORIK_S_1");
 const QString kDatosEnviados = QStringLiteral("xmlexp");
 const QString kImagenCodigo = QStringLiteral("codigobarras.jpg");
-constexpr int kAnchoCodigoBarras = 300;
-constexpr int kAltoCodigoBarras = 37;
 
 std::function<QString(const TFMRQTCoop &, const QString &)> &generadorXML()
 {
@@ -98,16 +94,12 @@ QList<QStringList> filasDe(const TablaGrid &tabla)
     return filas;
 }
 
-// The barcode on a white picture of the printed size.
+// The barcode drawn in a picture of the printed size.
 QImage imagenCodigoBarras(const QString &texto)
 {
-    const QImage dibujo = CodigoBarras(texto);
-    if (dibujo.isNull())
+    const QImage imagen = CodigoBarras(texto, kTamanoCodigoBarrasImpreso);
+    if (imagen.isNull())
         throw EAppError(QStringLiteral("No es pot generar la sol·licitud definitiva: el codi de barres no es pot dibuixar."));
-    QImage imagen(kAnchoCodigoBarras, kAltoCodigoBarras, QImage::Format_RGB32);
-    imagen.fill(Qt::white);
-    QPainter pintor(&imagen);
-    pintor.drawImage(0, 0, dibujo);
     return imagen;
 }
 
@@ -194,8 +186,7 @@ std::shared_ptr<TXMLVEXDOC> TFMRQTCoop::construirVEXDOC(bool borrador, const QSt
 
     auto documento = std::make_shared<TXMLVEXDOC>();
     if (!borrador && conBarras) {
-        const QString texto = ProgramConstants::GetVersionForm() + u'-' + codigoCabecera;
-        solicitud = InsertarImagen(solicitud, kImagenCodigo, imagenCodigoBarras(texto));
+        solicitud = InsertarImagen(solicitud, kImagenCodigo, imagenCodigoBarras(TextoCodigoBarras(codigoCabecera)));
     }
     documento->agregarDocumento(paginas[PaginaSolicitud]);
     documento->agregarDocumento(paginas[PaginaEmpresa]);

@@ -8,8 +8,8 @@
 void InstalarPiezasPrograma()
 {
     FabricaSolicitud::Registrar([](QMdiArea *area) { return CrearFMRQTCoop(area); });
-    InstalarCodigoBarras([](const QString &texto) {
-        QImage imagen(kTamanoCodigoBarras, QImage::Format_RGB32);
+    InstalarCodigoBarras([](const QString &texto, QSize tamano) {
+        QImage imagen(tamano, QImage::Format_RGB32);
         GenerarCodigoBarras(imagen, texto);
         return imagen;
     });

@@ -38,6 +38,8 @@ const QString kErrorGenerico = QStringLiteral("S'ha produït el següent error:.
 const QString kSinAcceso = QStringLiteral("Vostè no està autoritzat per a usar aquest servei. Vostè ha de posar-se en contacte amb "
                                           "l'administrador, perquè li doni permís d'accés");
 const QString kCodigoNoValido = QStringLiteral("El servidor no ha retornat un codi ORDAX vàlid.");
+const QString kCodigoMassaLlarg = QStringLiteral(
+    "El codi ORDAX que ha retornat el servidor (%1) és massa llarg per imprimir-ne el codi de barres a la sol·licitud.");
 const QString kComprobacionFallida = QStringLiteral("Error al comprovar les dades amb el servidor, hi ha hagut una fallada quan "
                                                     "s'estaven enviant les dades, per favor, torni a internar-lo més tard.");
 const QString kErrorEnvio = QStringLiteral("Error al contactar amb el servidor, si us plau intenteu-ho més tard. Error: ");
@@ -205,6 +207,11 @@ bool ObtenerCodigo(TFSolicitud &formulario)
             // code: the application must not go on as if it had one.
             if (!CodigoValido(codigo)) {
                 ultimoError() = kCodigoNoValido;
+                return false;
+            }
+            // Refused before it is stored: a code without its barcode cannot be sent or printed.
+            if (!CodigoBarrasCabe(codigo)) {
+                ultimoError() = kCodigoMassaLlarg.arg(codigo);
                 return false;
             }
             guardarCodigo(formulario, codigo);

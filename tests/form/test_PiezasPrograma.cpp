@@ -38,6 +38,7 @@ QString ejecutar(const QString &programa, const QStringList &argumentos)
 // PDF with its barcode; or with a local code ("PresentadaM"), printed without a barcode.
 struct Presentacion
 {
+    const char *nombre;
     const char *estado;
     const char *codigo;
     bool conBarras;
@@ -45,7 +46,7 @@ struct Presentacion
 
 void PrintTo(const Presentacion &presentacion, std::ostream *os)
 {
-    *os << presentacion.estado;
+    *os << presentacion.nombre;
 }
 
 // A coded application opened in the form that the program's factory makes, with the shipped page
@@ -138,7 +139,10 @@ TEST_P(ProgramaCableado, ThePrintedPdfCarriesTheCodeItsBarcodeAndTheSubmittedDat
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentaciones, ProgramaCableado,
-                         testing::Values(Presentacion{"Presentada", "4711", true}, Presentacion{"PresentadaM", "63712345678901", false}),
-                         [](const testing::TestParamInfo<Presentacion> &info) { return std::string(info.param.estado); });
+                         testing::Values(Presentacion{"Presentada", "Presentada", "4711", true},
+                                         // The longest code the agency's reply is accepted with.
+                                         Presentacion{"PresentadaLongestCode", "Presentada", "2019-ABCDEF/1234", true},
+                                         Presentacion{"PresentadaM", "PresentadaM", "63712345678901", false}),
+                         [](const testing::TestParamInfo<Presentacion> &info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "output/TXMLVEXDOC.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -71,10 +73,12 @@ protected:
             EXPECT_EQ(&f, formulario);
             return kDadesEnviades.arg(codigo);
         });
-        InstalarCodigoBarras([this](const QString &texto) {
+        InstalarCodigoBarras([this](const QString &texto, QSize tamano) {
             textosCodiBarres << texto;
-            QImage imatge(250, 32, QImage::Format_RGB32);
-            imatge.fill(Qt::black);
+            midesCodiBarres << tamano;
+            QImage imatge(tamano, QImage::Format_RGB32);
+            imatge.fill(Qt::white);
+            QPainter(&imatge).fillRect(0, 0, 250, 32, Qt::black);
             return imatge;
         });
     }
@@ -117,6 +121,7 @@ protected:
 
     TFMRQTCoop *formulario = nullptr;
     QStringList textosCodiBarres;
+    QList<QSize> midesCodiBarres;
 };
 
 TEST_F(Impresion, PagesFollowTheirTickBoxes)
@@ -281,6 +286,7 @@ TEST_F(Impresion, DraftFinalAndFinalWithoutBarcodeDiffer)
     for (const Cas &cas : casos) {
         SCOPED_TRACE(cas.nom);
         textosCodiBarres.clear();
+        midesCodiBarres.clear();
         const auto documento = cas.senseBarres ? formulario->GenerarVEXDOCSinBarras(cas.borrador, QString::fromLatin1(cas.codi))
                                                : formulario->GenerarVEXDOC(cas.borrador, QString::fromLatin1(cas.codi));
         const QString primera = paginas(*documento)[0];
@@ -297,6 +303,8 @@ TEST_F(Impresion, DraftFinalAndFinalWithoutBarcodeDiffer)
         EXPECT_EQ(codiBarres != plantillaCodiBarres, cas.codiBarres);
         if (cas.codiBarres) {
             EXPECT_EQ(textosCodiBarres, QStringList{QStringLiteral("TAV19-4711")});
+            // Drawn at the printed size, not drawn at the form's and widened.
+            EXPECT_EQ(midesCodiBarres, QList<QSize>{QSize(300, 37)});
             const QImage imatge = QImage::fromData(DecodificarBase64(codiBarres), "JPG");
             EXPECT_EQ(imatge.size(), QSize(300, 37));
             EXPECT_LT(qGray(imatge.pixel(10, 10)), 64);

@@ -1,9 +1,11 @@
 #include "EnvioPrueba.h"
+#include "LectorCode128.h"
 #include "QStringPrinter.h"
 #include "framework/TFBarraEspera.h"
 #include "submission/TFSocket.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,25 @@ TEST_F(Envio, BlanksAndLineBreaksAroundTheReplyAreIgnored)
     EXPECT_EQ(leerFichero().Get_cabecera().Get_codigoVORIK(), QStringLiteral("2019-7/A"));
 }
 
+// The longest code the agency may grant goes into the file, is sent and shows with its barcode.
+TEST_F(Envio, TheLongestCodeAcceptedIsSentAndShownWithItsBarcode)
+{
+    const QString codigo = QStringLiteral("2019-ABCDEF/1234");
+    agencia.siguienteCodigo = codigo;
+    TFMRQTCoop *formulario = solicitudConCodigo();
+
+    EnviarSolicitud(*formulario);
+
+    EXPECT_TRUE(agencia.faltas.isEmpty()) << agencia.faltas.join(u'\n').toStdString();
+    ASSERT_EQ(agencia.envios.size(), 1);
+    EXPECT_EQ(agencia.envios[0].codigo, codigo);
+    EXPECT_EQ(formulario->Estado(), QStringLiteral("Presentada"));
+    EXPECT_EQ(leerFichero().Get_cabecera().Get_codigoVORIK(), codigo);
+    const auto *imagen = formulario->findChild<QLabel *>(QStringLiteral("IcodVORIK_S_1"));
+    ASSERT_NE(imagen, nullptr);
+    EXPECT_EQ(leerCode128A(imagen->pixmap().toImage()), QStringLiteral("TAV19-") + codigo);
+}
+
 // A reply of the server and the message it must give.
 struct CasoRespuesta
 {
@@ -134,6 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRespuesta{"CodeWithMarkup", respuestaCon("OK\r\n12<b>3"), kCodigoNoValido},
         CasoRespuesta{"CodeInLowerCase", respuestaCon("OK\r\nabc123"), kCodigoNoValido},
         CasoRespuesta{"CodeOnTwoLines", respuestaCon("OK\r\n123\r\n456"), kCodigoNoValido},
+        // One character more than the longest code whose barcode fits the form's picture.
+        CasoRespuesta{"CodeTooLongForItsBarcode", respuestaCon("OK\r\n2019-ABCDEF/12345"),
+                      QStringLiteral("El codi ORDAX que ha retornat el servidor (2019-ABCDEF/12345) és massa llarg per "
+                                     "imprimir-ne el codi de barres a la sol·licitud.")},
         CasoRespuesta{"NotFound", respuestaCon("no", 404), QStringLiteral("No s'ha tobat la direcció indicada (404)")},
         CasoRespuesta{"DroppedConnection", RespuestaPrueba::cerrar(), kSinConexion},
         CasoRespuesta{"SlowerThanTheLimit", respuestaCon("OK\r\n1", 200, 4000), kSinConexion}),
