@@ -167,6 +167,10 @@ RespuestaPrueba AgenciaFalsa::atender(const PeticionRecibida &peticion)
     } else {
         porDefecto.estado = 404;
     }
+    if (int &porCortar = cortes[ruta]; porCortar > 0) {
+        --porCortar;
+        return RespuestaPrueba::cortar();
+    }
     if (const auto propia = m_respuestas.constFind(ruta); propia != m_respuestas.constEnd())
         return (*propia)(peticion);
     return porDefecto;

@@ -48,6 +48,9 @@ public:
     // Replaces the answer of a path; the request is still checked and recorded.
     void respuesta(const QByteArray &ruta, std::function<RespuestaPrueba(const PeticionRecibida &)> responder);
     void respuesta(const QByteArray &ruta, const QByteArray &cuerpo, int estado = 200);
+    // How many of the next requests of a path are dropped without a reply, as a broken line
+    // drops them, once they have been checked and recorded.
+    QHash<QByteArray, int> cortes;
     // The company data document it answers with.
     QByteArray empresa = empresaDePrueba();
 

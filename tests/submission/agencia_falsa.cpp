@@ -1,7 +1,8 @@
-// agencia_falsa --port N [--tls CERT KEY] [--dump DIR]
+// agencia_falsa --port N [--tls CERT KEY] [--dump DIR] [--drop PATH COUNT]
 // The fake agency of the tests as a program of its own, on the loopback interface, for running the
 // real main program against it (point conf.bd's servlet at 127.0.0.1 and the port). It prints every
-// request it answers and what it found wrong in it.
+// request it answers and what it found wrong in it. --drop drops the first COUNT requests of PATH
+// without a reply.
 #include "AgenciaFalsa.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     QString certificado;
     QString clave;
     QString volcado;
+    QHash<QByteArray, int> cortes;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size()) {
             puerto = quint16(args[++i].toUInt());
@@ -39,8 +41,11 @@ int main(int argc, char *argv[])
             clave = args[++i];
         } else if (args[i] == QLatin1String("--dump") && i + 1 < args.size()) {
             volcado = args[++i];
+        } else if (args[i] == QLatin1String("--drop") && i + 2 < args.size()) {
+            const QByteArray ruta = args[++i].toLatin1();
+            cortes.insert(ruta, args[++i].toInt());
         } else {
-            std::fprintf(stderr, "usage: agencia_falsa --port N [--tls CERT KEY] [--dump DIR]\n");
+            std::fprintf(stderr, "usage: agencia_falsa --port N [--tls CERT KEY] [--dump DIR] [--drop PATH COUNT]\n");
             return 2;
         }
     }
@@ -56,6 +61,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     agencia->carpetaVolcado = volcado;
+    agencia->cortes = cortes;
     std::printf("listening on 127.0.0.1:%s\n", qPrintable(agencia->puerto()));
     std::fflush(stdout);
 

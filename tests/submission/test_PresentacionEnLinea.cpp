@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -210,6 +211,70 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Error transferint dades amb el servidor. Comprovi que la seva connexió a internet està "
                                  "habilitada.  (0)")}),
     [](const testing::TestParamInfo<CasoFallo> &info) { return std::string(info.param.nombre); });
+
+// The shipped mode: the agency over HTTPS, its certificate signed by an authority the program
+// trusts through "autoritats.pem". A submission whose connection is dropped is sent once more,
+// never a third time: the user sees the one outcome, accepted or failed.
+struct CasoEnvioCortado
+{
+    const char *nombre;
+    int cortes;
+    bool aceptada;
+};
+
+class EnvioCortadoPorHttps : public PresentacionEnLinea, public testing::WithParamInterface<CasoEnvioCortado>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QString error;
+        s_autoridad = new AutoridadPrueba(AutoridadPrueba::crear(error));
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    static void TearDownTestSuite() { delete s_autoridad; }
+
+    EnvioCortadoPorHttps()
+        : agenciaTls(s_autoridad->certificado, s_autoridad->clave)
+    {
+        QFile autoridades(carpeta.file(QStringLiteral("autoritats.pem")));
+        EXPECT_TRUE(autoridades.open(QIODevice::WriteOnly));
+        autoridades.write(s_autoridad->autoridadPem);
+        configurar(agenciaTls.puerto(), QStringLiteral("False"));
+    }
+
+    static AutoridadPrueba *s_autoridad;
+    AgenciaFalsa agenciaTls;
+};
+
+AutoridadPrueba *EnvioCortadoPorHttps::s_autoridad = nullptr;
+
+TEST_P(EnvioCortadoPorHttps, IsSentTwiceAtMostAndEndsOnce)
+{
+    agenciaTls.cortes[AgenciaFalsa::kProcesar] = GetParam().cortes;
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+
+    obtenerCodigoORDAX();
+
+    qsizetype envios = 0;
+    for (const PeticionRecibida &peticion : agenciaTls.servidor().peticiones())
+        envios += peticion.destino == AgenciaFalsa::kProcesar;
+    EXPECT_EQ(envios, 2);
+    EXPECT_TRUE(agenciaTls.faltas.isEmpty()) << agenciaTls.faltas.join(u'\n').toStdString();
+    if (GetParam().aceptada) {
+        EXPECT_EQ(formulario->Estado(), QStringLiteral("Presentada"));
+        EXPECT_TRUE(errorMostrado.isEmpty()) << errorMostrado.join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Sol·licitud enviada amb èxit, ara pot generar la sol·licitud.")});
+    } else {
+        EXPECT_EQ(formulario->Estado(), QString());
+        EXPECT_EQ(errorMostrado, QStringList{QStringLiteral("Error transferint dades amb el servidor. Comprovi que la seva "
+                                                            "connexió a internet està habilitada.  (0)")});
+        EXPECT_EQ(leerFichero().Get_cabecera().Get_codigoVORIK(), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cortes, EnvioCortadoPorHttps,
+                         testing::Values(CasoEnvioCortado{"FirstDropped", 1, true}, CasoEnvioCortado{"TwoDropped", 2, false}),
+                         [](const testing::TestParamInfo<CasoEnvioCortado> &info) { return std::string(info.param.nombre); });
 
 TEST_F(PresentacionEnLinea, ACancelledConfirmationAsksTheAgencyNothing)
 {
