@@ -297,7 +297,8 @@ bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const 
     espera.exec();
     m_vigilante.stop();
 
-    // The library wanted to send the request again: the connection broke before any reply.
+    // The library wanted to send the request again: the connection broke before any reply (or a
+    // proxy asked for its login on a plain HTTP request; the repost then carries the login).
     const bool cortada = reply->error() == QNetworkReply::ContentReSendError;
     leerFinal();
     m_reply = nullptr;
