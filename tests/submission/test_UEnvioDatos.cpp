@@ -283,7 +283,7 @@ TEST_P(DatosEmpresa, ReplyGivesTheDocumentOrTheReason)
     if (empreses)
         EXPECT_EQ(empreses->Get_empresa().Get_nif(), QStringLiteral("B12345678"));
     EXPECT_EQ(UltimoError(), GetParam().error);
-    // A dropped connection is sent once more by the network layer itself.
+    // A dropped connection is sent once more by the request layer.
     ASSERT_FALSE(agencia.servidor().peticiones().isEmpty());
     for (const PeticionRecibida &peticion : agencia.servidor().peticiones())
         EXPECT_EQ(peticion.cuerpo, "proyecto=VORIK_2010&aplicacion=TAV19&version=1.1&cif=B12345678");
