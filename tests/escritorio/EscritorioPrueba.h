@@ -111,6 +111,15 @@ public:
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
     }
 
+    // What a command of the desktop's tools (xdotool, xwininfo) prints, as UTF-8.
+    static QString salida(const QString &programa, const QStringList &argumentos)
+    {
+        QProcess proceso;
+        proceso.start(programa, argumentos);
+        proceso.waitForFinished();
+        return QString::fromUtf8(proceso.readAllStandardOutput());
+    }
+
     // A left click at the middle of the widget (or at a point of it), scrolled into view first as
     // the user would.
     static void clicar(QWidget *widget, QPoint punt = {})

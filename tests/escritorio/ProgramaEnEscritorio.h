@@ -102,16 +102,10 @@ protected:
     };
     static Ventana ventanaActiva()
     {
-        const auto salida = [](const QString &programa, const QStringList &argumentos) {
-            QProcess proceso;
-            proceso.start(programa, argumentos);
-            proceso.waitForFinished();
-            return QString::fromLatin1(proceso.readAllStandardOutput());
-        };
         // xwininfo, not xdotool: xdotool counts the window manager's frame twice.
-        const QString id = salida(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+        const QString id = EscritorioPrueba::salida(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
         QHash<QString, int> valores;
-        for (const QString &linea : salida(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n'))
+        for (const QString &linea : EscritorioPrueba::salida(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n'))
             valores.insert(linea.section(u':', 0, 0).trimmed(), linea.section(u':', 1).trimmed().toInt());
         return {id, QRect(valores.value(QStringLiteral("Absolute upper-left X")), valores.value(QStringLiteral("Absolute upper-left Y")),
                           valores.value(QStringLiteral("Width")), valores.value(QStringLiteral("Height")))};

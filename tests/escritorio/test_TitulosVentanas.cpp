@@ -6,18 +6,11 @@ namespace {
 // The names of every window on the X server, as the window manager reads them.
 QStringList titulos()
 {
-    QProcess busqueda;
-    busqueda.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")});
-    busqueda.waitForFinished();
+    const QString xdotool = QStringLiteral("xdotool");
     QStringList resultado;
-    for (const QByteArray &ventana : busqueda.readAllStandardOutput().split('\n')) {
-        if (ventana.isEmpty())
-            continue;
-        QProcess nombre;
-        nombre.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(ventana)});
-        nombre.waitForFinished();
-        resultado.append(QString::fromUtf8(nombre.readAllStandardOutput()).trimmed());
-    }
+    for (const QString &ventana : EscritorioPrueba::salida(xdotool, {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
+                                      .split(u'\n', Qt::SkipEmptyParts))
+        resultado.append(EscritorioPrueba::salida(xdotool, {QStringLiteral("getwindowname"), ventana}).trimmed());
     return resultado;
 }
 
