@@ -41,7 +41,16 @@ protected:
                   0);
         programa.start(carpeta.filePath(QStringLiteral("TAVEX2019")), QStringList());
         ASSERT_TRUE(programa.waitForStarted());
-        QTest::qWait(6000); // the control panel greets the user
+        // The control panel greets the user; a loaded machine may take a while to show it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return EscritorioPrueba::salida(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+                           .trimmed()
+                    == QStringLiteral("Sol·licituds");
+            },
+            30000))
+            << "the control panel did not show";
+        QTest::qWait(1000);
     }
 
     void TearDown() override

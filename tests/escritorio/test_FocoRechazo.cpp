@@ -90,8 +90,8 @@ protected:
             return;
         const Ventana panel = ventanaActiva();
         clic(panel.rect.topLeft() + plano->aplicacionEnPanel, 2);
+        ASSERT_TRUE(esperarActiva(panel.id, false)) << "the application did not open";
         principal = ventanaActiva().id;
-        ASSERT_NE(principal, panel.id) << "the application did not open";
         desar();
         guardados = camposConTexto();
     }
