@@ -14,6 +14,10 @@ bool CaracterProhibido(QChar c);
 // A name that can be an application: not empty, not "." or "..", none of the nine characters, no
 // path separator or control character, no leading or trailing blank or dot.
 bool NombreValido(const QString &nombre);
+// What NombreValido asks of a name, in the words the user is told it whenever a name is refused.
+inline const QString kReglaNombre = QStringLiteral("sense punts ni espais al principi o al final, ni cap dels caràcters \" * / : < > ? \\ |");
+// The refusal of a typed name that NombreValido does not accept.
+inline const QString kNombreNoValido = QStringLiteral("El nom de la sol·licitud no és vàlid (") + kReglaNombre + QStringLiteral(").");
 
 QString Carpeta();
 // N.vrk and the folder N in the store. Throws EAppError for a name that is not valid.

@@ -23,7 +23,7 @@ bool TFRenombre::Aceptar()
     const QString nuevo = nombre();
     QString refusal;
     if (!AlmacenSolicitudes::NombreValido(nuevo))
-        refusal = QStringLiteral("El nom de la sol·licitud no és vàlid.");
+        refusal = AlmacenSolicitudes::kNombreNoValido;
     else if (AlmacenSolicitudes::Existe(nuevo))
         refusal = QStringLiteral("Ja existeix una sol·licitud amb aquest nom.");
     if (!refusal.isEmpty()) {

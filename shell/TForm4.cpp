@@ -21,7 +21,7 @@ bool TForm4::Aceptar()
 {
     if (AlmacenSolicitudes::NombreValido(Edit1()))
         return true;
-    Prompt::information(this, QStringLiteral("El nom de la sol·licitud no és vàlid."));
+    Prompt::information(this, AlmacenSolicitudes::kNombreNoValido);
     return false;
 }
 

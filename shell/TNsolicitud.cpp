@@ -24,7 +24,7 @@ bool TNsolicitud::Aceptar()
 {
     const QString nombre = campo()->text().trimmed();
     if (!AlmacenSolicitudes::NombreValido(nombre)) {
-        Prompt::information(this, QStringLiteral("El nom de la sol·licitud no és vàlid."));
+        Prompt::information(this, AlmacenSolicitudes::kNombreNoValido);
         return false;
     }
     if (AlmacenSolicitudes::Existe(nombre)) {

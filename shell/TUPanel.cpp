@@ -249,13 +249,19 @@ void TUPanel::ObrirExecute()
         accept();
 }
 
-void TUPanel::EliminarExecute()
+QString TUPanel::SeleccionObligatoria()
 {
     const QString nombre = Seleccionada();
-    if (nombre.isEmpty()) {
+    if (nombre.isEmpty())
         Prompt::information(this, QStringLiteral("Ha de seleccionar almenys un document."));
+    return nombre;
+}
+
+void TUPanel::EliminarExecute()
+{
+    const QString nombre = SeleccionObligatoria();
+    if (nombre.isEmpty())
         return;
-    }
     if (!Prompt::question(this, QStringLiteral("Està segur que vol eliminar les sol·licituds seleccionades?")))
         return;
     if (m_abiertas.Nombres().contains(nombre)) {
@@ -270,7 +276,9 @@ void TUPanel::EliminarExecute()
 
 void TUPanel::DuplicarExecute()
 {
-    const QString nombre = Seleccionada();
+    const QString nombre = SeleccionObligatoria();
+    if (nombre.isEmpty())
+        return;
     try {
         if (!VersionAceptada(AlmacenSolicitudes::ComprobarVersionSolicitud(nombre), true))
             return;
@@ -283,7 +291,9 @@ void TUPanel::DuplicarExecute()
 
 void TUPanel::RenombrarExecute()
 {
-    const QString antiguo = Seleccionada();
+    const QString antiguo = SeleccionObligatoria();
+    if (antiguo.isEmpty())
+        return;
     try {
         if (!VersionAceptada(AlmacenSolicitudes::ComprobarVersionSolicitud(antiguo), true))
             return;
@@ -351,8 +361,8 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
     }
     ListarSolicitudes();
     if (!nombresRechazados.isEmpty())
-        Prompt::information(this, QStringLiteral("No s'han importat aquests fitxers perquè el seu nom no pot ser el d'una sol·licitud "
-                                                 "(sense punts ni espais al principi o al final, ni cap dels caràcters \" * / : < > ? \\ |):\n")
+        Prompt::information(this, QStringLiteral("No s'han importat aquests fitxers perquè el seu nom no pot ser el d'una sol·licitud (")
+                                      + AlmacenSolicitudes::kReglaNombre + QStringLiteral("):\n")
                                       + nombresRechazados.join(u'\n'));
     if (!completa)
         Prompt::information(this, QStringLiteral("Ha succeït un error important els documents.\n") + fallo);
@@ -361,10 +371,8 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
 
 void TUPanel::ExportarExecute()
 {
-    if (Seleccionada().isEmpty()) {
-        Prompt::information(this, QStringLiteral("Ha de seleccionar almenys un document."));
+    if (SeleccionObligatoria().isEmpty())
         return;
-    }
     TSelDir dialogo(this);
     Prompt::exec(&dialogo);
     if (dialogo.Aceptado)
@@ -373,11 +381,9 @@ void TUPanel::ExportarExecute()
 
 bool TUPanel::ExportarFicheros(const QString &carpeta)
 {
-    const QString nombre = Seleccionada();
-    if (nombre.isEmpty()) {
-        Prompt::information(this, QStringLiteral("Ha de seleccionar almenys un document."));
+    const QString nombre = SeleccionObligatoria();
+    if (nombre.isEmpty())
         return false;
-    }
     const QString extension = ProgramConstants::GetExtension().toUpper();
     const auto sobreescribir = [this](const QString &destino) {
         return Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));

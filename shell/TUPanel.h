@@ -40,6 +40,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The selected application; when there is none, says so and returns an empty name.
+    QString SeleccionObligatoria();
     // Shows the refusal of a version check; false when the check refused the application.
     bool VersionAceptada(int resultado, bool conPunto);
     void cuadroColumnClick(int columna);

@@ -4,6 +4,7 @@
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/NombreSolicitudEdit.h"
 #include "shell/SolicitudesAbiertas.h"
+#include "shell/TFRenombre.h"
 #include "shell/TForm4.h"
 #include "shell/TNsolicitud.h"
 #include "shell/TSelDir.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,55 @@ TEST_F(TUPanelTest, AnExistingNameIsRefusedAndTheDialogStaysOpen)
     });
     panel.NovaExecute();
     EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Existeix una sol·licitud amb aquest nom.")});
+}
+
+// A name that cannot be an application's is refused in every name dialog with the rule it breaks,
+// in the words the import uses; the dialog stays open and nothing is written.
+TEST_F(TUPanelTest, ANameDialogRefusingANameSaysWhy)
+{
+    struct Caso
+    {
+        const char *dialogo;
+        std::function<PedirNombreDialog *()> crear;
+        QString nombre;
+    };
+    const Caso casos[] = {
+        {"Nova", [] { return new TNsolicitud; }, QStringLiteral("nom.")},
+        {"Nova", [] { return new TNsolicitud; }, QStringLiteral(" .nom ")},
+        {"Nova", [] { return new TNsolicitud; }, QStringLiteral("..")},
+        {"Renombra", [] { return new TFRenombre(QStringLiteral("Antiga")); }, QStringLiteral("nom.")},
+        {"import name prompt", [] { return new TForm4; }, QStringLiteral("nom ")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.dialogo) + " '" + caso.nombre.toStdString() + "'");
+        prompt.messages.clear();
+        std::unique_ptr<PedirNombreDialog> dialogo(caso.crear());
+        dialogo->campo()->setText(caso.nombre);
+        dialogo->botonAceptar()->click();
+        EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("El nom de la sol·licitud no és vàlid (sense punts ni espais al principi o al final, "
+                                                              "ni cap dels caràcters \" * / : < > ? \\ |).")});
+        EXPECT_NE(dialogo->result(), QDialog::Accepted);
+        EXPECT_TRUE(QDir(Almacen::Carpeta()).isEmpty());
+    }
+}
+
+// "Duplica" and "Renombra" with no row selected say what "Suprimir" and "Exportar" say, and
+// attempt nothing.
+TEST_F(TUPanelTest, AnActionWithoutASelectedRowAsksForOneAndDoesNothing)
+{
+    Almacen::Crear(QStringLiteral("Primera"));
+    Almacen::Crear(QStringLiteral("Segona"));
+    panel.ListarSolicitudes();
+    ASSERT_TRUE(panel.Seleccionada().isEmpty());
+    const QStringList abans = QDir(Almacen::Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const char *accion : {"Duplicar", "Renombrar", "Eliminar", "Exportar"}) {
+        SCOPED_TRACE(accion);
+        prompt.messages.clear();
+        panel.findChild<QToolButton *>(QString::fromLatin1(accion))->click();
+        EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("Ha de seleccionar almenys un document.")});
+        EXPECT_TRUE(prompt.questions.isEmpty());
+        EXPECT_EQ(QDir(Almacen::Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), abans);
+    }
 }
 
 TEST_F(TUPanelTest, OpeningRefusesAnotherVersionAndStaysOpen)
