@@ -287,6 +287,12 @@ void Exportar(const QString &nombre, const QString &fichero, const QString &carp
         CopiarCarpeta(carpeta, RutaCarpeta(nombre));
 }
 
+bool MismoFichero(const QString &una, const QString &otra)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(ruta(una), ruta(otra), error);
+}
+
 void BorrarCarpeta(const QString &ruta)
 {
     std::error_code error;

@@ -73,6 +73,10 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
 // ComprobarDestinoExportacion refuses.
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta);
 
+// True when both paths exist and name the same file or folder: links resolved, and also under two
+// spellings on a disk that ignores case.
+bool MismoFichero(const QString &una, const QString &otra);
+
 // Folder operations, silent. A source that does not exist is nothing to do.
 void BorrarCarpeta(const QString &ruta);
 void CopiarCarpeta(const QString &destino, const QString &origen);

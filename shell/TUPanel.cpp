@@ -404,7 +404,7 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
         if (!destinoAceptado(fichero, destino))
             return false;
         if (QFileInfo::exists(fichero) && !sobreescribir(fichero)) {
-            // Another name, from the save dialog, which asks itself before it overwrites a file.
+            // Another name, from the save dialog.
             const QString elegido = Prompt::current().saveFileName(this, QStringLiteral("Exportar"), fichero,
                                                                    QStringLiteral("Fitxers ORDAX (*%1)").arg(extension));
             if (elegido.isEmpty())
@@ -413,6 +413,10 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
             destino = info.dir().filePath(info.completeBaseName());
             fichero = destino + extension;
             if (!destinoAceptado(fichero, destino))
+                return false;
+            // The dialog asked only about the name the user typed; the file written carries the
+            // extension in capitals, and when that is another file of theirs it is asked about here.
+            if (QFileInfo::exists(fichero) && !AlmacenSolicitudes::MismoFichero(elegido, fichero) && !sobreescribir(fichero))
                 return false;
         }
         // The application's files go into an existing folder of that name only after its own Yes.

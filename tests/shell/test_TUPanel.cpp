@@ -12,6 +12,7 @@
 #include "TempProgramFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,6 +50,24 @@ void escribir(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray leer(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under a folder, by its path inside it, with its bytes.
+QMap<QString, QByteArray> arbol(const QString &carpeta)
+{
+    QMap<QString, QByteArray> ficheros;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ficheros.insert(QDir(carpeta).relativeFilePath(path), leer(path));
+    }
+    return ficheros;
 }
 
 class TUPanelTest : public testing::Test
@@ -274,14 +293,12 @@ TEST_F(TUPanelTest, ImportOfAnotherVersionDateSucceeds)
 TEST_F(TUPanelTest, ACancelledNamePromptSkipsTheFile)
 {
     Almacen::Crear(QStringLiteral("Doble"));
-    const QByteArray before = [] { QFile f(Almacen::RutaFichero(QStringLiteral("Doble"))); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = leer(Almacen::RutaFichero(QStringLiteral("Doble")));
     prompt.answers.push_back(Prompt::Answer::No);
     prompt.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
     EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("Doble"))}));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Doble")});
-    QFile after(Almacen::RutaFichero(QStringLiteral("Doble")));
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(leer(Almacen::RutaFichero(QStringLiteral("Doble"))), before);
 }
 
 TEST_F(TUPanelTest, ImportUnderAnotherNameAfterNo)
@@ -360,10 +377,6 @@ TEST_F(TUPanelTest, ExportHonoursEachAnswerAndNeverReportsARefusalAsSuccess)
     panel.Seleccionar(QStringLiteral("Documents"));
     const QString fichero = QDir(fora).filePath(QStringLiteral("Documents.VRK"));
     const QString carpeta = QDir(fora).filePath(QStringLiteral("Documents"));
-    const auto contenido = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         QFile::remove(fichero);
@@ -378,9 +391,9 @@ TEST_F(TUPanelTest, ExportHonoursEachAnswerAndNeverReportsARefusalAsSuccess)
         EXPECT_EQ(panel.ExportarFicheros(fora), caso.exito);
         EXPECT_TRUE(prompt.answers.empty());
         EXPECT_TRUE(prompt.questions.last().startsWith(carpeta + QStringLiteral(" ja existeix")));
-        EXPECT_EQ(contenido(fichero), contenido(Almacen::RutaFichero(QStringLiteral("Documents"))));
-        EXPECT_EQ(contenido(carpeta + QStringLiteral("/m.pdf")), caso.carpetaNueva ? QByteArray("pdf") : QByteArray("old pdf"));
-        EXPECT_EQ(contenido(carpeta + QStringLiteral("/meu.txt")), QByteArray("mine"));
+        EXPECT_EQ(leer(fichero), leer(Almacen::RutaFichero(QStringLiteral("Documents"))));
+        EXPECT_EQ(leer(carpeta + QStringLiteral("/m.pdf")), caso.carpetaNueva ? QByteArray("pdf") : QByteArray("old pdf"));
+        EXPECT_EQ(leer(carpeta + QStringLiteral("/meu.txt")), QByteArray("mine"));
         if (caso.carpetaNueva) {
             EXPECT_TRUE(prompt.messages.isEmpty());
         } else {
@@ -402,10 +415,61 @@ TEST_F(TUPanelTest, ExportWithTheFileRefusedAndNoOtherNameExportsNothing)
     prompt.answers.push_back(Prompt::Answer::No);
     prompt.fileNames.push_back(QString());
     EXPECT_FALSE(panel.ExportarFicheros(fora));
-    QFile antiguo(QDir(fora).filePath(QStringLiteral("Viatgera.VRK")));
-    ASSERT_TRUE(antiguo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(antiguo.readAll(), QByteArray("old export"));
+    EXPECT_EQ(leer(QDir(fora).filePath(QStringLiteral("Viatgera.VRK"))), QByteArray("old export"));
     EXPECT_FALSE(QFileInfo::exists(QDir(fora).filePath(QStringLiteral("Viatgera"))));
+}
+
+// After No to the existing file, the save dialog asks only about the name the user typed: a file
+// the export would write under another spelling of that name is asked about before it is replaced,
+// and No writes nothing and is no success.
+TEST_F(TUPanelTest, ExportUnderAnotherNameReplacesNoFileTheUserWasNotAskedAbout)
+{
+    using enum Prompt::Answer;
+    struct Caso
+    {
+        const char *elegido;
+        std::vector<Prompt::Answer> respuestas;
+        bool exito;
+        bool ficheroNuevo;
+        bool carpetaNueva;
+    };
+    const Caso casos[] = {
+        {"A2", {No, No}, false, false, false},
+        {"A2.vrk", {No, No}, false, false, false},
+        {"A2", {No, Yes, No}, false, true, false},
+        {"A2.vrk", {No, Yes, Yes}, true, true, true},
+        // The dialog itself asked about this very file.
+        {"A2.VRK", {No, Yes}, true, true, true},
+    };
+    Almacen::Crear(QStringLiteral("A9"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("A9")) + QStringLiteral("/m.pdf"), "pdf");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("A9"));
+    const QString a2 = QDir(fora).filePath(QStringLiteral("A2.VRK"));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.elegido) + " " + std::to_string(caso.respuestas.size()) + " answers");
+        QDir(fora).removeRecursively();
+        escribir(QDir(fora).filePath(QStringLiteral("A9.VRK")), "old A9");
+        escribir(a2, "old A2");
+        escribir(QDir(fora).filePath(QStringLiteral("A2/m.pdf")), "old pdf");
+        const QMap<QString, QByteArray> abans = arbol(fora);
+        prompt.messages.clear();
+        prompt.questions.clear();
+        prompt.answers.assign(caso.respuestas.begin(), caso.respuestas.end());
+        prompt.fileNames.push_back(QDir(fora).filePath(QString::fromLatin1(caso.elegido)));
+
+        EXPECT_EQ(panel.ExportarFicheros(fora), caso.exito);
+        EXPECT_TRUE(prompt.answers.empty());
+        EXPECT_EQ(prompt.questions.value(0), QDir(fora).filePath(QStringLiteral("A9.VRK")) + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
+        if (QString::fromLatin1(caso.elegido) != QStringLiteral("A2.VRK"))
+            EXPECT_EQ(prompt.questions.value(1), a2 + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
+        QMap<QString, QByteArray> esperat = abans;
+        if (caso.ficheroNuevo)
+            esperat[QStringLiteral("A2.VRK")] = leer(Almacen::RutaFichero(QStringLiteral("A9")));
+        if (caso.carpetaNueva)
+            esperat[QStringLiteral("A2/m.pdf")] = "pdf";
+        EXPECT_EQ(arbol(fora), esperat);
+    }
 }
 
 // Exporting into the store or into the application's own folder would delete or nest the
