@@ -257,12 +257,24 @@ bool Eliminar(const QString &nombre)
 
 void Importar(const QString &origen, const QString &nombre)
 {
-    FileIO::copyPrivately(origen, RutaFichero(nombre));
     const QFileInfo info(origen);
     const QString carpetaOrigen = info.dir().filePath(info.completeBaseName());
-    if (QFileInfo(carpetaOrigen).isDir() && !QFileInfo(carpetaOrigen).isSymLink()) {
-        BorrarCarpeta(RutaCarpeta(nombre));
-        CopiarCarpeta(RutaCarpeta(nombre), carpetaOrigen);
+    const QString carpeta = RutaCarpeta(nombre);
+    bool conCarpeta = QFileInfo(carpetaOrigen).isDir() && !QFileInfo(carpetaOrigen).isSymLink();
+    if (conCarpeta) {
+        // The application's folder is replaced by the one beside the file, which must not be
+        // deleted with it: when it already is that folder there is nothing to copy, and when one
+        // holds the other the copy cannot be made.
+        const QString realOrigen = rutaReal(carpetaOrigen);
+        const QString real = rutaReal(carpeta);
+        conCarpeta = realOrigen != real;
+        if (conCarpeta && (dentroDe(realOrigen, real) || dentroDe(real, realOrigen)))
+            throw EAppError(QStringLiteral("No es pot copiar la carpeta %1 a %2: l'una és dins de l'altra.").arg(carpetaOrigen, carpeta));
+    }
+    FileIO::copyPrivately(origen, RutaFichero(nombre));
+    if (conCarpeta) {
+        BorrarCarpeta(carpeta);
+        CopiarCarpeta(carpeta, carpetaOrigen);
     }
 }
 

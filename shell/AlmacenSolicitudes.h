@@ -56,7 +56,9 @@ void Renombrar(const QString &antiguo, const QString &nuevo);
 // Deletes the file and, when that worked, the folder; false when the file could not be deleted.
 bool Eliminar(const QString &nombre);
 // Copies a chosen application file into the store under the name, with the folder of the same
-// base name beside it when there is one (symbolic links are not followed). Throws EAppError.
+// base name beside it when there is one (symbolic links are not followed). That folder is never
+// deleted to make room for its copy: a folder that is already the application's stays as it is,
+// and one that lies inside the application's folder, or holds it, is refused. Throws EAppError.
 void Importar(const QString &origen, const QString &nombre);
 
 // What refuses an export whose file or folder would lie inside the store or inside the

@@ -341,6 +341,11 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
                 // The store compares names without regard to case: the application this file
                 // would replace is the one of the store's spelling.
                 nombre = AlmacenSolicitudes::NombreEnAlmacen(nombre);
+                // A file chosen inside the store is already that application: nothing to import.
+                if (AlmacenSolicitudes::MismoFichero(fichero, AlmacenSolicitudes::RutaFichero(nombre))) {
+                    omitir = true;
+                    break;
+                }
                 if (m_abiertas.Nombres().contains(nombre)) {
                     // Overwriting an open application would be undone by its form's next save.
                     Prompt::information(this, QStringLiteral("No es pot sobreescriure una sol·licitud mentre estigui oberta."));

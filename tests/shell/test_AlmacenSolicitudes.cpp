@@ -338,6 +338,50 @@ TEST_F(AlmacenTest, ImportCopiesTheFolderBesideWithoutFollowingLinks)
     EXPECT_FALSE(QFileInfo::exists(Almacen::RutaCarpeta(QStringLiteral("Importada")) + QStringLiteral("/enllac")));
 }
 
+// The folder beside the imported file is never deleted to make room for its own copy: when it is
+// the application's folder already (links resolved) it stays as it is, and when one of the two
+// folders holds the other the import is refused before anything is written.
+TEST_F(AlmacenTest, ImportNeverDeletesTheFolderItCopiesFrom)
+{
+    crearPresentada(QStringLiteral("X"));
+    const QString fora = folder.makeFolder(QStringLiteral("fora"));
+    ASSERT_TRUE(QFile::link(Almacen::Carpeta(), fora + QStringLiteral("/enllac")));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/X.vrk"), leer(Almacen::RutaFichero(QStringLiteral("X"))));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/X/annex.pdf"), "annex");
+    escribir(folder.file(QStringLiteral("Sol·licituds.vrk")), leer(Almacen::RutaFichero(QStringLiteral("X"))));
+    struct Caso
+    {
+        QString origen;
+        QString nombre;
+        bool rebutjat;
+    };
+    const Caso casos[] = {
+        {Almacen::RutaFichero(QStringLiteral("X")), QStringLiteral("X"), false},
+        {fora + QStringLiteral("/enllac/X.vrk"), QStringLiteral("X"), false},
+        // The folder beside the file lies inside the application's folder.
+        {Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/X.vrk"), QStringLiteral("X"), true},
+        // The folder beside the file is the store, which holds the application's folder.
+        {folder.file(QStringLiteral("Sol·licituds.vrk")), QStringLiteral("Sol·licituds"), true},
+    };
+    const QStringList entradas = QDir(Almacen::Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QByteArray fichero = leer(Almacen::RutaFichero(QStringLiteral("X")));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.origen.toStdString());
+        bool rebutjat = false;
+        try {
+            Almacen::Importar(caso.origen, caso.nombre);
+        } catch (const EAppError &error) {
+            rebutjat = true;
+            EXPECT_TRUE(error.message().contains(QStringLiteral("l'una és dins de l'altra"))) << error.message().toStdString();
+        }
+        EXPECT_EQ(rebutjat, caso.rebutjat);
+        EXPECT_EQ(QDir(Almacen::Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entradas);
+        EXPECT_EQ(leer(Almacen::RutaFichero(QStringLiteral("X"))), fichero);
+        EXPECT_EQ(leer(Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/memoria.pdf")), QByteArray("%PDF-1.4"));
+        EXPECT_EQ(leer(Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/X/annex.pdf")), QByteArray("annex"));
+    }
+}
+
 // What import and export copy is the owner's only, whatever the source's mode or that of an
 // earlier export it replaces.
 TEST_F(AlmacenTest, ImportAndExportCopiesAreTheOwnersOnly)

@@ -492,6 +492,26 @@ TEST_F(TUPanelTest, ExportIntoTheStoreIsRefusedWithAMessage)
     }
 }
 
+// A file chosen inside the store, also through a link, is that application itself: it is nothing to
+// import, and its file and folder stay byte for byte, whatever the user would answer.
+TEST_F(TUPanelTest, ImportingTheStoresOwnFileLeavesItAsItIs)
+{
+    Almacen::Crear(QStringLiteral("X"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("X")) + QStringLiteral("/memoria.pdf"), "%PDF-1.4");
+    ASSERT_TRUE(QFile::link(Almacen::Carpeta(), QDir(fora).filePath(QStringLiteral("enllac"))));
+    const QMap<QString, QByteArray> abans = arbol(Almacen::Carpeta());
+    for (const QString &triat : {Almacen::RutaFichero(QStringLiteral("X")), QDir(fora).filePath(QStringLiteral("enllac/X.vrk"))}) {
+        SCOPED_TRACE(triat.toStdString());
+        prompt.questions.clear();
+        prompt.answers = {Prompt::Answer::Yes};
+        EXPECT_TRUE(panel.ImportarFicheros({triat}));
+        EXPECT_TRUE(prompt.questions.isEmpty());
+        EXPECT_TRUE(prompt.messages.isEmpty());
+        EXPECT_EQ(arbol(Almacen::Carpeta()), abans);
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("X")});
+    }
+}
+
 // Names are compared as the store compares them: a file whose name differs only in case asks to
 // overwrite the application, and Yes replaces it rather than adding a second one.
 TEST_F(TUPanelTest, ImportOfANameInAnotherCaseOverwritesTheApplication)
