@@ -165,12 +165,21 @@ void BorrarCodigo(TFSolicitud *formulario);
 // Shows the last server or connection error and offers printing without an online code.
 void MostrarErrorCodigo();
 
+// The barcode drawing the program provides: the picture of a text at a size, the symbol drawn on
+// it as far as it fits (cut at the picture's edge), and the size of the smallest picture that
+// holds the whole symbol of a text. Both raise EAppError for a text the symbology cannot encode.
+struct DibujoCodigoBarras
+{
+    std::function<QImage(const QString &texto, QSize tamano)> dibujar;
+    std::function<QSize(const QString &texto)> medir;
+};
+
 // Seams for what other parts of the program provide: the dialog MostrarErrorCodigo opens, the
-// barcode picture of a code text at a size, and the submitted data document of a form for a code.
-// Until they are installed the dialog is not shown, the picture stays blank and no final document
-// is built.
+// barcode drawing, and the submitted data document of a form for a code. Until they are installed
+// the dialog is not shown, the picture stays blank, no barcode counts as fitting and no final
+// document is built.
 void InstalarDialogoErrorCodigo(std::function<void()> dialogo);
-void InstalarCodigoBarras(std::function<QImage(const QString &texto, QSize tamano)> dibujar);
+void InstalarCodigoBarras(DibujoCodigoBarras dibujo);
 void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar);
 // The company data service asked when the tax identifier is left; a stop requested on `parada`
 // must end its wait at once. Until it is installed nothing is asked.
@@ -184,6 +193,7 @@ inline constexpr QSize kTamanoCodigoBarras(283, 37);
 inline constexpr QSize kTamanoCodigoBarrasImpreso(300, 37);
 // The text of a submission code's barcode: the program code, a hyphen and the code.
 QString TextoCodigoBarras(const QString &codigo);
-// Whether the installed drawing draws the barcode of the submission code in every picture that
-// shows it, on the form and in the printed pages.
+// Whether the whole barcode of the submission code fits in a picture of the size.
+bool CodigoBarrasCabe(const QString &codigo, QSize tamano);
+// Whether it fits whole in every picture that shows it, on the form and in the printed pages.
 bool CodigoBarrasCabe(const QString &codigo);

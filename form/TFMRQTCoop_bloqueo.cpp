@@ -34,10 +34,10 @@ std::function<void()> &dialogoErrorCodigo()
     return dialogo;
 }
 
-std::function<QImage(const QString &, QSize)> &codigoBarras()
+DibujoCodigoBarras &codigoBarras()
 {
-    static std::function<QImage(const QString &, QSize)> dibujar;
-    return dibujar;
+    static DibujoCodigoBarras dibujo;
+    return dibujo;
 }
 
 void ponerEstado(QWidget *control, bool habilitado, int color)
@@ -58,6 +58,19 @@ void mostrarEnCamposCodigo(TFSolicitud *formulario, const QString &texto)
     for (int n = 1; n <= kCamposCodigo; ++n) {
         if (auto *campo = formulario->findChild<QLineEdit *>(kPrefijoCodigo + QString::number(n)))
             campo->setText(texto);
+    }
+}
+
+// The barcode the agency reads is the printed one; the form's picture is only there to be seen. It
+// shows what of the symbol fits in it, and stays blank for a code the symbology cannot encode (a
+// file imported from elsewhere), so that the application still opens and can be edited. Printing
+// refuses both.
+QImage imagenEnPantalla(const QString &codigo)
+{
+    try {
+        return CodigoBarras(TextoCodigoBarras(codigo), kTamanoCodigoBarras);
+    } catch (const EAppError &) {
+        return QImage();
     }
 }
 
@@ -154,7 +167,7 @@ void MostrarCodigo(TFSolicitud *formulario, const QString &codigo)
 {
     if (auto *imagen = formulario->findChild<QLabel *>(kImagenCodigo)) {
         imagen->setVisible(true);
-        imagen->setPixmap(QPixmap::fromImage(CodigoBarras(TextoCodigoBarras(codigo), kTamanoCodigoBarras)));
+        imagen->setPixmap(QPixmap::fromImage(imagenEnPantalla(codigo)));
     }
     MostrarCodigoSinBarras(formulario, codigo);
 }
@@ -184,14 +197,14 @@ void InstalarDialogoErrorCodigo(std::function<void()> dialogo)
     dialogoErrorCodigo() = std::move(dialogo);
 }
 
-void InstalarCodigoBarras(std::function<QImage(const QString &, QSize)> dibujar)
+void InstalarCodigoBarras(DibujoCodigoBarras dibujo)
 {
-    codigoBarras() = std::move(dibujar);
+    codigoBarras() = std::move(dibujo);
 }
 
 QImage CodigoBarras(const QString &texto, QSize tamano)
 {
-    const auto &dibujar = codigoBarras();
+    const auto &dibujar = codigoBarras().dibujar;
     return dibujar ? dibujar(texto, tamano) : QImage();
 }
 
@@ -200,15 +213,20 @@ QString TextoCodigoBarras(const QString &codigo)
     return ProgramConstants::GetVersionForm() + QLatin1Char('-') + codigo;
 }
 
-bool CodigoBarrasCabe(const QString &codigo)
+bool CodigoBarrasCabe(const QString &codigo, QSize tamano)
 {
+    const auto &medir = codigoBarras().medir;
+    if (!medir)
+        return false;
     try {
-        for (const QSize tamano : {kTamanoCodigoBarras, kTamanoCodigoBarrasImpreso}) {
-            if (CodigoBarras(TextoCodigoBarras(codigo), tamano).isNull())
-                return false;
-        }
-        return true;
+        const QSize entero = medir(TextoCodigoBarras(codigo));
+        return entero.width() <= tamano.width() && entero.height() <= tamano.height();
     } catch (const EAppError &) {
         return false;
     }
+}
+
+bool CodigoBarrasCabe(const QString &codigo)
+{
+    return CodigoBarrasCabe(codigo, kTamanoCodigoBarras) && CodigoBarrasCabe(codigo, kTamanoCodigoBarrasImpreso);
 }

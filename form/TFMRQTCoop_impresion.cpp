@@ -94,12 +94,15 @@ QList<QStringList> filasDe(const TablaGrid &tabla)
     return filas;
 }
 
-// The barcode drawn in a picture of the printed size.
-QImage imagenCodigoBarras(const QString &texto)
+// The barcode of the submission code drawn in a picture of the printed size, whole: a cut symbol
+// cannot be read, so it is never printed.
+QImage imagenCodigoBarras(const QString &codigo)
 {
-    const QImage imagen = CodigoBarras(texto, kTamanoCodigoBarrasImpreso);
+    const QImage imagen = CodigoBarras(TextoCodigoBarras(codigo), kTamanoCodigoBarrasImpreso);
     if (imagen.isNull())
         throw EAppError(QStringLiteral("No es pot generar la sol·licitud definitiva: el codi de barres no es pot dibuixar."));
+    if (!CodigoBarrasCabe(codigo, kTamanoCodigoBarrasImpreso))
+        throw EAppError(QStringLiteral("El codi ORDAX %1 és massa llarg per imprimir-ne el codi de barres a la sol·licitud.").arg(codigo));
     return imagen;
 }
 
@@ -186,7 +189,7 @@ std::shared_ptr<TXMLVEXDOC> TFMRQTCoop::construirVEXDOC(bool borrador, const QSt
 
     auto documento = std::make_shared<TXMLVEXDOC>();
     if (!borrador && conBarras) {
-        solicitud = InsertarImagen(solicitud, kImagenCodigo, imagenCodigoBarras(TextoCodigoBarras(codigoCabecera)));
+        solicitud = InsertarImagen(solicitud, kImagenCodigo, imagenCodigoBarras(codigoCabecera));
     }
     documento->agregarDocumento(paginas[PaginaSolicitud]);
     documento->agregarDocumento(paginas[PaginaEmpresa]);

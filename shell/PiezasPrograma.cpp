@@ -8,10 +8,12 @@
 void InstalarPiezasPrograma()
 {
     FabricaSolicitud::Registrar([](QMdiArea *area) { return CrearFMRQTCoop(area); });
-    InstalarCodigoBarras([](const QString &texto, QSize tamano) {
-        QImage imagen(tamano, QImage::Format_RGB32);
-        GenerarCodigoBarras(imagen, texto);
-        return imagen;
-    });
+    InstalarCodigoBarras({.dibujar =
+                              [](const QString &texto, QSize tamano) {
+                                  QImage imagen(tamano, QImage::Format_RGB32);
+                                  GenerarCodigoBarras(imagen, texto);
+                                  return imagen;
+                              },
+                          .medir = TamanoCodigoBarras});
     InstalarGeneradorXML(GenerarXML);
 }

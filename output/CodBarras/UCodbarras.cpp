@@ -1,6 +1,5 @@
 #include "output/CodBarras/UCodbarras.h"
 
-#include "core/AppError.h"
 #include "output/CodBarras/Code128A.h"
 
 #include <QPainter>
@@ -31,23 +30,15 @@ void GenerarCodigoBarras(QImage &imagen, const QString &texto)
 
 void DibujarCodigoBarras(QImage &imagen, Simbologia simbologia)
 {
-    const QString &texto = textoGuardado();
     QList<int> anchos;
     switch (simbologia) {
     case Simbologia::Code128A:
-        anchos = Code128A::Anchos(texto);
+        anchos = Code128A::Anchos(textoGuardado());
         break;
     }
-    // A symbol cut at the picture's edge cannot be read: refuse it rather than print it.
-    const int ancho = std::accumulate(anchos.cbegin(), anchos.cend(), 0);
-    if (kMargen + ancho > imagen.width() || kMargen + kAltoBarras > imagen.height())
-        throw EAppError(QStringLiteral("El codi de barres de \"%1\" fa %2 × %3 píxels i no cap en una imatge de %4 × %5.")
-                            .arg(texto)
-                            .arg(kMargen + ancho)
-                            .arg(kMargen + kAltoBarras)
-                            .arg(imagen.width())
-                            .arg(imagen.height()));
-
+    if (imagen.isNull())
+        return;
+    // The painter clips at the picture's edge: what does not fit is left out, as on any canvas.
     QPainter pintor(&imagen);
     int x = kMargen;
     for (qsizetype i = 0; i < anchos.size(); ++i) {
@@ -55,4 +46,10 @@ void DibujarCodigoBarras(QImage &imagen, Simbologia simbologia)
             pintor.fillRect(x, kMargen, anchos[i], kAltoBarras, Qt::black);
         x += anchos[i];
     }
+}
+
+QSize TamanoCodigoBarras(const QString &texto)
+{
+    const QList<int> anchos = Code128A::Anchos(texto);
+    return QSize(kMargen + std::accumulate(anchos.cbegin(), anchos.cend(), 0), kMargen + kAltoBarras);
 }

@@ -11,9 +11,14 @@
 enum class Simbologia { Code128A };
 
 // Remembers `texto` as the text of the last request, makes `imagen` a blank white picture of its
-// own size and draws the Code 128 (code set A) symbol of the text into it. Raises EAppError when the
-// code set cannot encode the text or the symbol does not fit in the picture.
+// own size and draws the Code 128 (code set A) symbol of the text into it: as much of it as the
+// picture holds, a wider or taller symbol is cut at the picture's edge. Raises EAppError when the
+// code set cannot encode the text.
 void GenerarCodigoBarras(QImage &imagen, const QString &texto);
 
-// Draws the symbol of the text of the last request over `imagen` as it stands.
+// Draws the symbol of the text of the last request over `imagen` as it stands, cut at its edge.
 void DibujarCodigoBarras(QImage &imagen, Simbologia simbologia);
+
+// The size of the smallest picture that holds the whole Code 128 (code set A) symbol of the text,
+// the margin at its top and left included. Raises EAppError when the code set cannot encode it.
+QSize TamanoCodigoBarras(const QString &texto);

@@ -73,14 +73,16 @@ protected:
             EXPECT_EQ(&f, formulario);
             return kDadesEnviades.arg(codigo);
         });
-        InstalarCodigoBarras([this](const QString &texto, QSize tamano) {
-            textosCodiBarres << texto;
-            midesCodiBarres << tamano;
-            QImage imatge(tamano, QImage::Format_RGB32);
-            imatge.fill(Qt::white);
-            QPainter(&imatge).fillRect(0, 0, 250, 32, Qt::black);
-            return imatge;
-        });
+        InstalarCodigoBarras({.dibujar =
+                                  [this](const QString &texto, QSize tamano) {
+                                      textosCodiBarres << texto;
+                                      midesCodiBarres << tamano;
+                                      QImage imatge(tamano, QImage::Format_RGB32);
+                                      imatge.fill(Qt::white);
+                                      QPainter(&imatge).fillRect(0, 0, 250, 32, Qt::black);
+                                      return imatge;
+                                  },
+                              .medir = [](const QString &) { return QSize(250, 32); }});
     }
 
     ~Impresion() override

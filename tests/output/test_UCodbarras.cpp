@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 
 #include <QColor>
+#include <QPainter>
 
 #include <array>
 #include <optional>
@@ -128,12 +129,53 @@ INSTANTIATE_TEST_SUITE_P(
         Rechazo{"Accented", QStringLiteral("TAV19-Ç"), QSize(300, 37), QStringLiteral("\"Ç\"")},
         Rechazo{"Euro", QStringLiteral("TAV19-€"), QSize(300, 37), QStringLiteral("\"€\"")},
         Rechazo{"OutsideTheBasicPlane", QStringLiteral("TAV19-\U0001F600"), QSize(300, 37), QStringLiteral("\"\U0001F600\"")},
-        Rechazo{"Empty", QString(), QSize(300, 37), QStringLiteral("cap text")},
-        // One character more than the picture holds: a symbol cut at the edge cannot be read.
-        Rechazo{"TooWideForThePrintedPicture", QStringLiteral("TAV19-1234567890123456789"), QSize(300, 37), QStringLiteral("311 × 31")},
-        Rechazo{"TooWideForTheFormControl", QStringLiteral("TAV19-12345678901234567"), QSize(283, 37), QStringLiteral("289 × 31")},
-        Rechazo{"TooLow", QStringLiteral("TAV19-1"), QSize(300, 30), QStringLiteral("no cap")},
-        Rechazo{"NoPicture", QStringLiteral("TAV19-1"), QSize(0, 0), QStringLiteral("no cap")}),
+        Rechazo{"Empty", QString(), QSize(300, 37), QStringLiteral("cap text")}),
     [](const testing::TestParamInfo<Rechazo> &info) { return std::string(info.param.nombre); });
+
+TEST(UCodbarras, TheWholeSymbolNeedsElevenPixelsACharacterAndItsMargin)
+{
+    EXPECT_EQ(TamanoCodigoBarras(QStringLiteral("A")), QSize(47, 31));
+    EXPECT_EQ(TamanoCodigoBarras(QStringLiteral("TAV19-1234567890123456")), QSize(278, 31));
+    EXPECT_EQ(TamanoCodigoBarras(QStringLiteral("TAV19-123456789012345678")), QSize(300, 31));
+    EXPECT_EQ(TamanoCodigoBarras(QStringLiteral("TAV19-1234567890123456789")), QSize(311, 31));
+    EXPECT_THROW(TamanoCodigoBarras(QStringLiteral("TAV19-a")), EAppError);
+}
+
+struct Corte
+{
+    const char *nombre;
+    QString texto;
+    QSize tamano;
+};
+
+class CodigoBarrasCortado : public testing::TestWithParam<Corte>
+{
+};
+
+// A symbol larger than its picture is drawn as far as the picture goes, as on any canvas.
+TEST_P(CodigoBarrasCortado, DrawsWhatFitsOfTheSymbol)
+{
+    const Corte &caso = GetParam();
+    const QImage entero = dibujo(TamanoCodigoBarras(caso.texto), caso.texto);
+    QImage esperado(caso.tamano, QImage::Format_RGB32);
+    esperado.fill(Qt::white);
+    if (!esperado.isNull())
+        QPainter(&esperado).drawImage(0, 0, entero);
+
+    QImage imagen(caso.tamano, QImage::Format_RGB32);
+    ASSERT_NO_THROW(GenerarCodigoBarras(imagen, caso.texto));
+    EXPECT_EQ(imagen, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UCodbarras, CodigoBarrasCortado,
+    testing::Values(
+        // One character more than the printed picture and the form's control hold.
+        Corte{"WiderThanThePrintedPicture", QStringLiteral("TAV19-1234567890123456789"), QSize(300, 37)},
+        Corte{"WiderThanTheFormControl", QStringLiteral("TAV19-12345678901234567"), QSize(283, 37)},
+        Corte{"FarWiderThanTheFormControl", QStringLiteral("TAV19-12345678901234567890"), QSize(283, 37)},
+        Corte{"LowerThanTheBars", QStringLiteral("TAV19-1"), QSize(300, 30)},
+        Corte{"NoPicture", QStringLiteral("TAV19-1"), QSize(0, 0)}),
+    [](const testing::TestParamInfo<Corte> &info) { return std::string(info.param.nombre); });
 
 } // namespace
