@@ -90,6 +90,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The opening's steps after the file is read into the controls: tables, state, lock and code.
+    void completarApertura();
     // The programme's rules of the whole-form validation, each adding its entries to the error
     // list: page 2, the budget (4.1), the jobs (4.4), the financing plan (8), then the declaration
     // tables, the harassment-prevention measures and the attached report.

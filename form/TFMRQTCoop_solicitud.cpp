@@ -57,12 +57,21 @@ bool TFMRQTCoop::AbrirSolicitud(const QString &nombre)
 {
     CargandoSolicitud = true;
     TipologiaActual.clear();
+    // Whatever stops the opening, from reading the file to showing the code, the window goes: a
+    // form half filled or half locked must not stay behind to be saved over the stored file.
     try {
         TFSolicitud::AbrirSolicitud(nombre);
+        completarApertura();
     } catch (...) {
         CargandoSolicitud = false;
+        DescartarTrasFallo();
         throw;
     }
+    return true;
+}
+
+void TFMRQTCoop::completarApertura()
+{
     // The header comes from the document just read into memory: no plain copy of the file is made.
     const TXMLCabeceraType cabecera = Solicitud().Get_cabecera();
     PrepararTablas();
@@ -90,7 +99,6 @@ bool TFMRQTCoop::AbrirSolicitud(const QString &nombre)
         auto *paginas = findChild<QTabWidget *>(QStringLiteral("AdvPageControl3"));
         paginas->setTabVisible(paginas->indexOf(pagina), false);
     }
-    return true;
 }
 
 void TFMRQTCoop::GuardarSolicitud()

@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <new>
+
 namespace {
 
 QString ejecutar(const QString &programa, const QStringList &argumentos)
@@ -311,5 +313,28 @@ INSTANTIATE_TEST_SUITE_P(Codigos, ImpresionCodigoLargo,
                              // One character more than the printed picture holds; and more.
                              CodigoGuardado{"Code19", "2019-ABCDEF/1234567"}, CodigoGuardado{"Code20", "2019-ABCDEF/12345678"}),
                          [](const testing::TestParamInfo<CodigoGuardado> &info) { return std::string(info.param.nombre); });
+
+// An opening that fails after the file was read, in the form's own steps, takes its window away:
+// no half-filled, half-locked form stays behind, and the application opens again afterwards.
+TEST_F(ProgramaConPanel, AFailedOpeningLeavesNoWindowBehind)
+{
+    crearSolicitud(kNombre, QStringLiteral("Presentada"), QStringLiteral("4711"));
+    InstalarCodigoBarras({.dibujar = [](const QString &, QSize) -> QImage { throw std::bad_alloc(); },
+                          .medir = TamanoCodigoBarras});
+
+    abrirDesdeElPanel();
+
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages.first().startsWith(QStringLiteral("S'ha produït un error inesperat"))) << prompt.messages.first().toStdString();
+    EXPECT_TRUE(ventanas().isEmpty());
+    EXPECT_TRUE(principal.Nombres().isEmpty());
+
+    InstalarPiezasPrograma();
+    prompt.messages.clear();
+    abrirDesdeElPanel();
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'\n').toStdString();
+    ASSERT_EQ(ventanas().size(), 1);
+    EXPECT_EQ(ventanas().first()->findChild<QLineEdit *>(QStringLiteral("codVORIK_S_1"))->text(), QStringLiteral("TAVEX 4711"));
+}
 
 } // namespace
