@@ -54,6 +54,12 @@ public:
     }
 };
 
+// The message that names the chosen files an import did not take, and why.
+QString noImportados(const QString &perque, const QStringList &ficheros)
+{
+    return QStringLiteral("No s'han importat aquests fitxers perquè ") + perque + QStringLiteral(":\n") + ficheros.join(u'\n');
+}
+
 QToolButton *boton(const QString &nombre, const QString &texto, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -321,16 +327,18 @@ void TUPanel::ImportarExecute()
 bool TUPanel::ImportarFicheros(const QStringList &ficheros)
 {
     bool completa = true;
-    // With several files chosen, the user is told which one stopped the import and why.
-    QString fallo;
+    // What stopped the import at the file `actual`: with several files chosen, the user is told
+    // which one and why, and which of the others were not reached.
+    QString parada;
     QStringList nombresRechazados;
-    QFileInfo info;
+    qsizetype actual = 0;
     try {
-        for (const QString &fichero : ficheros) {
-            info = QFileInfo(fichero);
+        for (; actual < ficheros.size(); ++actual) {
+            const QString &fichero = ficheros.at(actual);
+            const QFileInfo info(fichero);
             if (info.suffix().compare(ProgramConstants::GetExtension().mid(1), Qt::CaseInsensitive) != 0
                 || AlmacenSolicitudes::ComprobarVersionFichero(fichero) < 0) {
-                Prompt::information(this, QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019."));
+                parada = QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019.");
                 break;
             }
             QString nombre = info.completeBaseName();
@@ -362,15 +370,21 @@ bool TUPanel::ImportarFicheros(const QStringList &ficheros)
         }
     } catch (const EAppError &error) {
         completa = false;
-        fallo = info.fileName() + QStringLiteral(": ") + error.message();
+        parada = QStringLiteral("Ha succeït un error important els documents.\n") + QFileInfo(ficheros.at(actual)).fileName()
+            + QStringLiteral(": ") + error.message();
     }
     ListarSolicitudes();
     if (!nombresRechazados.isEmpty())
-        Prompt::information(this, QStringLiteral("No s'han importat aquests fitxers perquè el seu nom no pot ser el d'una sol·licitud (")
-                                      + AlmacenSolicitudes::kReglaNombre + QStringLiteral("):\n")
-                                      + nombresRechazados.join(u'\n'));
-    if (!completa)
-        Prompt::information(this, QStringLiteral("Ha succeït un error important els documents.\n") + fallo);
+        Prompt::information(this, noImportados(QStringLiteral("el seu nom no pot ser el d'una sol·licitud (") + AlmacenSolicitudes::kReglaNombre + u')',
+                                               nombresRechazados));
+    if (!parada.isEmpty()) {
+        QStringList noAlcanzados;
+        for (qsizetype i = actual + 1; i < ficheros.size(); ++i)
+            noAlcanzados << QFileInfo(ficheros.at(i)).fileName();
+        if (!noAlcanzados.isEmpty())
+            parada += u'\n' + noImportados(QStringLiteral("la importació s'ha aturat en el fitxer ") + QFileInfo(ficheros.at(actual)).fileName(), noAlcanzados);
+        Prompt::information(this, parada);
+    }
     return completa;
 }
 

@@ -283,6 +283,47 @@ TEST_F(TUPanelTest, ADamagedFileStopsTheImportSayingWhichAndWhy)
     }
 }
 
+// An import stopped by a bad file names, after the file and why, the chosen files it did not reach,
+// so that a user who chose several does not believe they went in.
+TEST_F(TUPanelTest, AStoppedImportNamesTheChosenFilesItLeftOut)
+{
+    struct Caso
+    {
+        const char *parada;
+        QByteArray contenido;
+        QString motivo;
+        bool exito;
+    };
+    QByteArray aleatorios(3000, Qt::Uninitialized);
+    for (char &c : aleatorios)
+        c = char(QRandomGenerator::global()->bounded(256));
+    const Caso casos[] = {
+        {"b_bad.vrk", aleatorios, QStringLiteral("Ha succeït un error important els documents."), false},
+        {"b_other.txt", "text", QStringLiteral("El fitxer no és un fitxer de dades de l'aplicació TAVEX 2019."), true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.parada);
+        for (const QString &nombre : listed())
+            Almacen::Eliminar(nombre);
+        prompt.messages.clear();
+        const QString parada = QDir(fora).filePath(QString::fromLatin1(caso.parada));
+        escribir(parada, caso.contenido);
+        const QString tallat = QDir(fora).filePath(QStringLiteral("d_cut.vrk"));
+        escribir(tallat, leer(exportada(QStringLiteral("d_cut"))).left(40));
+
+        EXPECT_EQ(panel.ImportarFicheros({exportada(QStringLiteral("a_good")), parada, exportada(QStringLiteral("c_good")), tallat}), caso.exito);
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("a_good")});
+        ASSERT_EQ(prompt.messages.size(), 1);
+        QStringList linies = prompt.messages.first().split(u'\n');
+        EXPECT_EQ(linies.takeFirst(), caso.motivo);
+        if (!caso.exito)
+            EXPECT_TRUE(linies.takeFirst().startsWith(QString::fromLatin1(caso.parada) + QStringLiteral(": ")));
+        EXPECT_EQ(linies, (QStringList{QStringLiteral("No s'han importat aquests fitxers perquè la importació s'ha aturat en el fitxer ")
+                                           + QString::fromLatin1(caso.parada) + u':',
+                                       QStringLiteral("c_good.VRK"), QStringLiteral("d_cut.vrk")}));
+    }
+}
+
 TEST_F(TUPanelTest, ImportOfAnotherVersionDateSucceeds)
 {
     EXPECT_TRUE(panel.ImportarFicheros({exportada(QStringLiteral("Antiga"), QStringLiteral("01/01/2018"))}));
