@@ -21,13 +21,15 @@ QFont letraSeccion()
     return fuente;
 }
 
-// Where a heading's text stands within its (joined) cell.
-QRect zonaSeccion(const QRect &celda)
+QFont letraEntrada(bool actual)
 {
-    return celda.adjusted(kMargenSeccion, kMargenSuperior, -2, 0);
+    QFont fuente(QStringLiteral("Courier New"));
+    fuente.setPointSize(kPuntos);
+    fuente.setBold(actual);
+    return fuente;
 }
 
-constexpr int kFlagsSeccion = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+constexpr int kFlagsTexto = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 } // namespace
 
@@ -57,32 +59,36 @@ void DelegadoLista::paint(QPainter *painter, const QStyleOptionViewItem &option,
         fondo = kLavanda;
     painter->fillRect(celda, fondo);
 
-    QFont fuente(QStringLiteral("Courier New"));
-    fuente.setPointSize(kPuntos);
-    fuente.setBold(actual);
-    painter->setFont(seccion ? letraSeccion() : fuente);
+    painter->setFont(seccion ? letraSeccion() : letraEntrada(actual));
     painter->setPen(Qt::black);
-    if (seccion) {
-        // A heading spans its row (the grid joins its cells) and shows only its description.
-        const QModelIndex ultima = index.sibling(index.row(), index.model()->columnCount() - 1);
-        // The joined cells may reach under the scroll bar: the text stays within the visible part.
-        QRect zona = zonaSeccion(celda);
-        if (const auto *vista = qobject_cast<const QAbstractItemView *>(option.widget))
-            zona.setRight(std::min(zona.right(), vista->viewport()->width() - 4));
-        painter->drawText(zona, kFlagsSeccion, TextoVisible(ultima.data().toString()));
-    } else {
-        painter->drawText(celda.adjusted(m_estilo.margenIzquierdo, kMargenSuperior, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                          TextoVisible(index.data().toString()));
-    }
+    const auto *vista = qobject_cast<const QAbstractItemView *>(option.widget);
+    const QRect zona = zonaTexto(option.rect, index.column(), seccion, vista ? vista->viewport()->width() : option.rect.right() + 1);
+    // A heading spans its row (the grid joins its cells) and shows only its description.
+    const QModelIndex celdaTexto = seccion ? index.sibling(index.row(), index.model()->columnCount() - 1) : index;
+    painter->drawText(zona, kFlagsTexto, TextoVisible(celdaTexto.data().toString()));
     painter->restore();
 }
 
-int DelegadoLista::AltoSeccion(const QString &texto, int ancho)
+QRect DelegadoLista::zonaTexto(const QRect &rect, int columna, bool seccion, int anchoVisible) const
 {
-    // The cell is drawn one pixel inside the row's right and bottom edges and its left edge.
-    const QRect zona = zonaSeccion(QRect(1, 0, ancho - 2, kAltoFila - 1));
-    const int alto = QFontMetrics(letraSeccion()).boundingRect(QRect(0, 0, zona.width(), 1 << 20), kFlagsSeccion, TextoVisible(texto)).height();
-    return std::max(kAltoFila, alto + kMargenSuperior + 1);
+    // The cell is drawn one pixel inside its right and bottom edges, and its left edge in the
+    // first column.
+    const QRect celda = rect.adjusted(columna == 0 ? 1 : 0, 0, -1, -1);
+    QRect zona = celda.adjusted(seccion ? kMargenSeccion : m_estilo.margenIzquierdo, kMargenSuperior, -2, 0);
+    // A heading's joined cells may reach under the scroll bar: its text stays within the visible part.
+    if (seccion)
+        zona.setRight(std::min(zona.right(), anchoVisible - 4));
+    return zona;
+}
+
+int DelegadoLista::Lineas(const QString &texto, const QRect &rect, int columna, bool seccion, int anchoVisible) const
+{
+    // Measured in the current row's bold, so that a row keeps its lines when it is chosen.
+    const QFontMetrics medidas(seccion ? letraSeccion() : letraEntrada(true));
+    const QRect zona = zonaTexto(rect, columna, seccion, anchoVisible);
+    const int alto = medidas.boundingRect(QRect(0, 0, zona.width(), 1 << 20), kFlagsTexto, TextoVisible(texto)).height();
+    // The wrapped text is its lines' spacing tall, give or take the font's leading.
+    return std::max(1, (alto + medidas.lineSpacing() / 2) / medidas.lineSpacing());
 }
 
 void DelegadoLista::Preparar(QTableWidget *grid, Estilo estilo)

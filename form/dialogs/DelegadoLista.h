@@ -42,9 +42,13 @@ public:
     // The text as drawn: without its last character.
     static QString TextoVisible(const QString &texto);
 
-    // The height a heading row needs to show its whole text, wrapped within a row of that width.
-    static int AltoSeccion(const QString &texto, int ancho);
+    // The lines a cell's text wraps to as the cell draws it: `rect` is the cell (a heading's: its
+    // row) in a view whose visible part is `anchoVisible` wide.
+    int Lineas(const QString &texto, const QRect &rect, int columna, bool seccion, int anchoVisible) const;
 
 private:
+    // Where the text stands within the cell.
+    QRect zonaTexto(const QRect &rect, int columna, bool seccion, int anchoVisible) const;
+
     Estilo m_estilo;
 };

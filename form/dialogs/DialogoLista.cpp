@@ -73,11 +73,23 @@ void DialogoLista::SetEstiloLista(DelegadoLista::Estilo estilo)
     static_cast<DelegadoLista *>(m_grid->itemDelegate())->SetEstilo(std::move(estilo));
 }
 
+const DelegadoLista &DialogoLista::delegadoLista() const
+{
+    return *static_cast<const DelegadoLista *>(m_grid->itemDelegate());
+}
+
+void DialogoLista::PreseleccionarFila(int fila)
+{
+    m_filaPreseleccionada = fila;
+    m_grid->setCurrentCell(fila, 0);
+    m_grid->scrollToItem(m_grid->item(fila, 0), QAbstractItemView::PositionAtTop);
+}
+
 void DialogoLista::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // A row chosen before the window was laid out is brought to the top now.
-    if (QTableWidgetItem *actual = m_grid->currentItem())
-        m_grid->scrollToItem(actual, QAbstractItemView::PositionAtTop);
+    // A row preselected before the window was laid out is brought to the top now.
+    if (QTableWidgetItem *preseleccion = m_grid->item(m_filaPreseleccionada, 0))
+        m_grid->scrollToItem(preseleccion, QAbstractItemView::PositionAtTop);
     m_grid->setFocus();
 }

@@ -33,11 +33,16 @@ protected:
 
     // How the grid draws its rows from now on.
     void SetEstiloLista(DelegadoLista::Estilo estilo);
+    const DelegadoLista &delegadoLista() const;
+
+    // A preselection: the row becomes current and, also once the window shows, the list's top row.
+    // Otherwise the list shows from its first row.
+    void PreseleccionarFila(int fila);
 
     // Where a list puts what stands above its grid.
     QVBoxLayout *marco() const { return m_marco; }
 
-    // The grid takes the focus, its current row at the top.
+    // The grid takes the focus, a preselected row at the top.
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -45,4 +50,5 @@ private:
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
     QVBoxLayout *m_marco;
+    int m_filaPreseleccionada = -1;
 };

@@ -1,8 +1,8 @@
 #include "form/dialogs/TFCnae.h"
 
-#include "core/TextWrap.h"
 #include "framework/Prompt.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -24,7 +24,6 @@ constexpr int kAncho = kAnchoCodigo + kAnchoActividad + 60;
 constexpr int kAlto = 402;
 constexpr int kAltoNota = 95;
 constexpr int kMaxBusqueda = 52;
-constexpr int kMargenLineas = 25;
 constexpr int kMargenIAE = 10;
 
 QString mayusculas(const QString &texto)
@@ -82,8 +81,9 @@ TFCnae::TFCnae(QWidget *parent)
     grid()->setHorizontalHeaderLabels({QStringLiteral("Codi"), QStringLiteral("Activitat")});
     grid()->setColumnWidth(0, kAnchoCodigo);
     grid()->setColumnWidth(1, kAnchoActividad);
-    // The row heights follow the grid's width, known once the window is laid out.
+    // The row heights follow the width the rows show in, known once the window is laid out.
     marco()->activate();
+    grid()->viewport()->installEventFilter(this);
     connect(grid(), &QTableWidget::currentCellChanged, this, [this](int fila) { saltarSecciones(fila); });
     // A click or a key selects the row it reached after making it current: when that row is a
     // heading the current row has moved on already, and the selection follows it.
@@ -156,22 +156,21 @@ void TFCnae::saltarSecciones(int fila)
 
 int TFCnae::LineasDescripcion(int fila) const
 {
-    const int ancho = grid()->width() - grid()->columnWidth(0) - kMargenLineas;
     const QTableWidgetItem *descripcion = grid()->item(fila, 1);
-    return TextWrap::lineCount(descripcion ? descripcion->text() : QString(), TextWrap::charactersPerLine(ancho) + 1);
+    if (!descripcion)
+        return 1;
+    // A heading is drawn over its whole row, an entry in its column.
+    const bool seccion = esSeccion(fila);
+    const int ancho = grid()->columnWidth(1) + (seccion ? grid()->columnWidth(0) : 0);
+    return delegadoLista().Lineas(descripcion->text(), QRect(0, 0, ancho, DelegadoLista::kAltoFila), seccion ? 0 : 1, seccion,
+                                  grid()->viewport()->width());
 }
 
 void TFCnae::AjustarAltosFilas()
 {
     grid()->setWordWrap(true);
-    // A heading spans the row and wraps, in its own font, within what of the row shows.
-    const int anchoSeccion = std::min(grid()->viewport()->width(), grid()->columnWidth(0) + grid()->columnWidth(1));
-    for (int r = 0; r < grid()->rowCount(); ++r) {
-        int alto = DelegadoLista::kAltoFila * LineasDescripcion(r);
-        if (esSeccion(r))
-            alto = std::max(alto, DelegadoLista::AltoSeccion(grid()->item(r, 1)->text(), anchoSeccion));
-        grid()->setRowHeight(r, alto);
-    }
+    for (int r = 0; r < grid()->rowCount(); ++r)
+        grid()->setRowHeight(r, DelegadoLista::kAltoFila * LineasDescripcion(r));
 }
 
 void TFCnae::abuscarChange()
@@ -181,8 +180,7 @@ void TFCnae::abuscarChange()
         return;
     for (int r = 0; r < grid()->rowCount(); ++r) {
         if (mayusculas(grid()->item(r, 0)->text()).startsWith(buscado)) {
-            grid()->setCurrentCell(r, 0);
-            grid()->scrollToItem(grid()->item(r, 0), QAbstractItemView::PositionAtTop);
+            PreseleccionarFila(r);
             return;
         }
     }
@@ -238,10 +236,11 @@ void TFCnae::showEvent(QShowEvent *event)
     m_abuscar->setFocus();
 }
 
-void TFCnae::resizeEvent(QResizeEvent *event)
+bool TFCnae::eventFilter(QObject *watched, QEvent *event)
 {
-    DialogoLista::resizeEvent(event);
-    AjustarAltosFilas();
+    if (watched == grid()->viewport() && event->type() == QEvent::Resize)
+        AjustarAltosFilas();
+    return DialogoLista::eventFilter(watched, event);
 }
 
 std::optional<QString> TFCnae::ElegirCNAE(const QString &actual)

@@ -20,8 +20,9 @@ class TFCnae : public DialogoLista
 public:
     explicit TFCnae(QWidget *parent = nullptr);
 
-    // Fills the list from ListaCnae, or (caption "Epígraf IAE", the three section headings drawn
-    // as headings and never left current) from ListaIAE98. The first entry is current.
+    // Fills the list from ListaCnae, or (caption "Epígraf IAE", the lines whose code is a bare 1,
+    // 2 or 3 drawn as headings and never left current) from ListaIAE98. The first entry is current;
+    // the list shows from its first row.
     void MostrarCNAE();
     void MostrarIAE();
 
@@ -49,13 +50,13 @@ public:
     QLineEdit *abuscar() const { return m_abuscar; }
     QTextEdit *RichView1() const { return m_nota; }
 
-    // Display lines of a row's description at the grid's present width.
+    // The lines a row's description wraps to as the row draws it at the grid's present width.
     int LineasDescripcion(int fila) const;
 
 protected:
     void Aceptar() override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static std::optional<QString> elegir(bool iae, const QString &actual, const QString &nota);

@@ -48,7 +48,7 @@ void TFMesura::Preseleccionar(const QString &texto)
 {
     for (int r = 0; r < grid()->rowCount(); ++r) {
         if (grid()->item(r, 0)->text().trimmed() == texto.trimmed()) {
-            grid()->setCurrentCell(r, 0);
+            PreseleccionarFila(r);
             return;
         }
     }

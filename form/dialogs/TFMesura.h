@@ -17,8 +17,8 @@ public:
     void CargarTipos();
     void CargarSubtipos();
 
-    // Makes the row whose entry equals `texto` (both without surrounding blanks) current, else
-    // the first row.
+    // Makes the row whose entry equals `texto` (both without surrounding blanks) current and the
+    // list's top row, else the first row current.
     void Preseleccionar(const QString &texto);
 
     // Set by Accept: the current row's entry, trailing blank included.

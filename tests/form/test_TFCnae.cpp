@@ -218,6 +218,43 @@ TEST_F(ListasActividad, ALongDescriptionTakesAsManyLinesAsItsWrappedText)
     EXPECT_EQ(dialogo.grid()->rowHeight(ultima), 18 * dialogo.LineasDescripcion(ultima));
 }
 
+// The list opens on its first row, the first heading in view, with the first entry current;
+// only a code the field already holds makes its row the top one. A row whose text fits one line is
+// one line tall, a heading (a section's or a division's, whose code is bare too) as an entry.
+TEST_F(ListasActividad, TheIaeListOpensOnItsFirstHeadingWithRowsOneLineTall)
+{
+    // A division's heading after the first entry; more entries than the window shows around the
+    // second section, so that the list can scroll.
+    ListaIAE98.insert(2, entrada("1", "ENERGÍA Y AGUA"));
+    for (int i = 0; i < 40; ++i) {
+        ListaIAE98.insert(3, entrada(QStringLiteral("161.%1").arg(i), QStringLiteral("Captación, tratamiento y distribución de agua")));
+        ListaIAE98.append(entrada(QStringLiteral("01%1").arg(i), QStringLiteral("Directores de cine y teatro")));
+    }
+    struct Caso
+    {
+        const char *codigo; // nullptr: no code in the field
+        int filaArriba;
+        int filaActual;
+    };
+    const Caso casos[] = {{nullptr, 0, 1}, {"731", 44, 44}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.codigo ? caso.codigo : "(none)");
+        TFCnae dialogo;
+        dialogo.MostrarIAE();
+        if (caso.codigo) {
+            dialogo.abuscar()->setText(QString::fromUtf8(caso.codigo));
+            dialogo.abuscarChange();
+        }
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        QTableWidget *graella = dialogo.grid();
+        EXPECT_EQ(graella->rowAt(0), caso.filaArriba);
+        EXPECT_EQ(graella->currentRow(), caso.filaActual);
+        for (int r = 0; r < graella->rowCount(); ++r)
+            EXPECT_EQ(graella->rowHeight(r), 18) << graella->item(r, 1)->text().toStdString();
+    }
+}
+
 // A heading longer than its row wraps onto the row's next lines instead of running off its right
 // edge; the row is tall enough for them.
 TEST_F(ListasActividad, ALongHeadingIsShownWholeOnSeveralLines)
