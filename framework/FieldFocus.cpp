@@ -37,16 +37,17 @@ FieldComponent *fieldHolding(QWidget *widget)
     return nullptr;
 }
 
+// Follows the focus and runs the exit rules. It does not hold the focus anywhere: after a refusal
+// the focus is where the rule left it, in the field, and the window that the message made inactive
+// gives it to that field when it is activated again (the MDI area leaves its children's focus as
+// it is then). The only focus it gives is back to the field of a form being hidden, once.
 class Tracker final : public QObject
 {
 public:
     Tracker()
         : QObject(qApp)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now && !keptBack(now))
-                focusArrived(now);
-        });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusArrived(now); });
         qApp->installEventFilter(this);
     }
 
@@ -60,10 +61,18 @@ public:
     // then enter the field that holds the focus once the exit rule is over.
     void focusArrived(QWidget *now)
     {
-        if (m_inExitRule || !now)
+        if (m_inExitRule || m_givingBack || !now)
             return;
         QWidget *form = formOf(now);
+        // The form itself taking the focus is no move to another of its controls: the MDI area
+        // gives it to an application's window on its way to another application's.
+        if (now == form)
+            return;
         FieldComponent *left = activeField(form);
+        if (!form->isWindow() && form->isHidden()) {
+            giveBackInHiddenForm(left, now);
+            return;
+        }
         if (left && left != fieldHolding(now)) {
             m_active.remove(form);
             const QPointer<QWidget> window = now->window();
@@ -75,7 +84,6 @@ public:
                 QWidget *focus = window->focusWidget(); // wherever the rule left the focus
                 if (clicked && focus != clicked)
                     dropPendingClick();
-                keepWhileInactive(window, focus);
                 focusArrived(focus);
             }
             return;
@@ -88,12 +96,10 @@ public:
     }
 
 protected:
-    // Notes how the focus arrives, drops what is left of a click that a refusal stopped, and ends
-    // what was kept for a window at the user's own key or click in it.
+    // Notes how the focus arrives, and drops what is left of a click that a refusal stopped.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
-        if (!widget)
+        if (!watched->isWidgetType())
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -101,63 +107,42 @@ protected:
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (m_dropClick) {
-                m_dropClick = false;
-                m_dropRelease = true;
-                return true;
-            }
-            m_dropRelease = false;
-            m_kept.remove(widget->window());
-            return false;
+            m_dropRelease = std::exchange(m_dropClick, false);
+            return m_dropRelease;
         case QEvent::MouseButtonRelease:
             return std::exchange(m_dropRelease, false);
-        case QEvent::KeyPress:
-            m_kept.remove(widget->window());
-            return false;
         default:
             return false;
         }
     }
 
 private:
-    // An exit rule that showed a message leaves its window inactive until the window manager
-    // activates it again, and the activation gives the focus to whatever the window or its MDI
-    // child last recorded, often the control the user was leaving for. The control the rule left
-    // the focus in keeps it until the user acts in that window.
-    void keepWhileInactive(QWidget *window, QWidget *focus)
+    // A form hidden inside its window (an MDI child that the MDI area hides on its way to another
+    // application) hands the focus on to its next control, which the user did not choose: it goes
+    // back to the field being edited, where the form keeps it for the user's return. Nothing is
+    // left or entered, and the focus change this causes is not followed.
+    void giveBackInHiddenForm(FieldComponent *field, QWidget *now)
     {
-        if (focus && !window->isActiveWindow())
-            m_kept.insert(window, focus);
+        if (!field || field == fieldHolding(now))
+            return;
+        m_givingBack = true;
+        field->widget()->setFocus(Qt::OtherFocusReason);
+        m_givingBack = false;
     }
 
     // A click gives the focus before it reaches the control clicked. When leaving the field for
     // it ended with the rule taking the focus back, the click is dropped on its way: it must not
-    // act on its control (change the page, tick a box, press a button), nor count as the user
-    // acting after the message. It is delivered before control returns to the event loop.
+    // act on its control (change the page, tick a box, press a button). It is delivered before
+    // control returns to the event loop.
     void dropPendingClick()
     {
         m_dropClick = true;
         QTimer::singleShot(0, this, [this] { m_dropClick = false; });
     }
 
-    // True when the focus arrived elsewhere than where it was kept, and was sent back there.
-    bool keptBack(QWidget *now)
-    {
-        QWidget *window = now->window();
-        const QPointer<QWidget> kept = m_kept.value(window);
-        if (!kept || !kept->isVisible() || !kept->isEnabled()) {
-            m_kept.remove(window);
-            return false;
-        }
-        if (kept == now)
-            return false;
-        kept->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-
     QHash<const QWidget *, QPointer<QWidget>> m_active;
-    QHash<const QWidget *, QPointer<QWidget>> m_kept;
     bool m_inExitRule = false;
+    bool m_givingBack = false;
     Qt::FocusReason m_arrivalReason = Qt::OtherFocusReason; // of the widget that got the focus last
     bool m_dropClick = false;
     bool m_dropRelease = false; // of a dropped click, until another click starts

@@ -6,9 +6,13 @@ class FieldComponent;
 // Enters and leaves the field components as the focus moves inside each form (a window, or an MDI
 // child or dockable form inside the main window). A field is left when another control of its own
 // form gets the focus, and its exit rule (exited()) runs then, once; a message box, another window
-// or another form taking the focus leaves nothing. While an exit rule runs
+// or another form taking the focus leaves nothing, nor does the form's own frame or a form being
+// hidden, as the MDI area does with an application while it switches to another. While an exit
+// rule runs
 // (it may show a box and give the focus back to its field) focus moves are not followed; once it
-// ends, the field that then holds the focus is entered.
+// ends, the field that then holds the focus is entered. Nothing here holds the focus against
+// another component: a refusal leaves it in its field, and the window gives it back there when the
+// window manager activates it again after the message.
 namespace FieldFocus {
 
 // Follows the application's focus from now on (the field components call it).

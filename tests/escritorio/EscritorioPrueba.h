@@ -106,9 +106,15 @@ public:
         return trobat;
     }
 
+    // The program goes on handling what xdotool sends while it sends it, as it does for a user: a
+    // message that a key or a click opens runs while the window manager moves the activation.
     static void xdotool(const QStringList &arguments)
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
+        QProcess proceso;
+        proceso.start(QStringLiteral("xdotool"), arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return proceso.state() == QProcess::NotRunning; }, 30000)) << arguments.join(' ').toStdString();
+        ASSERT_EQ(proceso.exitStatus(), QProcess::NormalExit) << arguments.join(' ').toStdString();
+        ASSERT_EQ(proceso.exitCode(), 0) << arguments.join(' ').toStdString();
     }
 
     // What a command of the desktop's tools (xdotool, xwininfo) prints, as UTF-8.
@@ -189,10 +195,15 @@ public:
             vigia->stop();
             mensajes << caja->text();
             QTest::qWait(1000); // the user reads it
-            if (respuesta == Respuesta::Teclat)
-                tecla(QStringLiteral("Return"));
-            else
-                clicar(caja->buttons().constFirst());
+            // Sent without waiting here, so that the box's own loop ends as soon as it closes,
+            // before the window manager has activated the main window again, as for a user.
+            QStringList accion = {QStringLiteral("key"), QStringLiteral("Return")};
+            if (respuesta == Respuesta::Ratoli) {
+                QAbstractButton *boton = caja->buttons().constFirst();
+                const QPoint punto = boton->mapToGlobal(boton->rect().center());
+                accion = {"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click", "1"};
+            }
+            EXPECT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), accion));
         });
         vigia->start(50);
     }

@@ -37,16 +37,33 @@ protected:
         first->setFocus();
     }
 
-    // The standard failure of a form rule: a message, the field emptied and focused again.
-    void refuseFirstFieldOnExit(ScriptedPrompt &prompt)
+    // The standard failure of a form rule: a message, the field emptied and focused again. With
+    // `message`, the message takes the activation as a real box does and leaves the window
+    // inactive until the window manager activates it again (activateAgain()).
+    void refuseFirstFieldOnExit(ScriptedPrompt &prompt, QWidget *message = nullptr)
     {
-        QObject::connect(first, &TKWEditEx::exited, first, [this, &prompt] {
+        QObject::connect(first, &TKWEditEx::exited, first, [this, &prompt, message] {
             if (first->text() == QStringLiteral("bad")) {
                 prompt.information(first, QStringLiteral("El DNI no és correcte."));
+                if (message)
+                    takeActivation(message);
                 first->clear();
                 first->setFocus();
             }
         });
+    }
+
+    static void takeActivation(QWidget *message)
+    {
+        message->show();
+        QApplication::setActiveWindow(message);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(message));
+    }
+
+    void activateAgain(QWidget *message)
+    {
+        message->hide();
+        window->activate();
     }
 
     std::unique_ptr<FieldTestWindow> window;
@@ -134,6 +151,26 @@ TEST_F(FieldFocusTest, AClickThatLeavesARefusedValueDoesNothingWhereItLands)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
     EXPECT_TRUE(box->hasFocus());
     EXPECT_TRUE(box->isChecked());
+}
+
+// Once the message of a refusal is closed, the user's first click acts where it lands as any
+// other: the box is ticked and keeps the focus, and the next keys go there.
+TEST_F(FieldFocusTest, TheFirstClickAfterARefusalActsOnItsControl)
+{
+    ScriptedPrompt prompt;
+    QWidget message;
+    refuseFirstFieldOnExit(prompt, &message);
+    first->setText(QStringLiteral("bad"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    activateAgain(&message);
+    ASSERT_TRUE(first->hasFocus());
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15"));
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_EQ(prompt.messages.size(), 1);
 }
 
 TEST_F(FieldFocusTest, ExplicitMoveRunsTheExitRuleInAnInactiveWindow)
@@ -226,6 +263,132 @@ TEST(FieldFocusForms, EachFormOfTheMainWindowKeepsItsOwnFieldBeingEdited)
     QTest::keyClick(fields[0], Qt::Key_Tab); // on to the next field of the same form
     EXPECT_EQ(exits.count(), 1);
 }
+
+// Two application forms maximised in the main window's MDI area, each with two fields. The first
+// field of the first form refuses "bad" as a form rule does: a message that takes the activation
+// from the main window, the field emptied and focused again.
+class FieldFocusTwoForms : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        area = new QMdiArea;
+        window.setCentralWidget(area);
+        for (int f = 0; f < 2; ++f) {
+            auto *form = new QWidget;
+            auto *layout = new QVBoxLayout(form);
+            for (TKWEditEx *&field : fields[f]) {
+                field = new TKWEditEx;
+                layout->addWidget(field);
+            }
+            forms[f] = area->addSubWindow(form);
+            forms[f]->showMaximized();
+        }
+        QObject::connect(fields[0][0], &TKWEditEx::exited, fields[0][0], [this] {
+            if (fields[0][0]->text() != QStringLiteral("bad"))
+                return;
+            prompt.information(fields[0][0], QStringLiteral("El DNI no és correcte."));
+            message.show();
+            QApplication::setActiveWindow(&message);
+            fields[0][0]->clear();
+            fields[0][0]->setFocus();
+        });
+        window.show();
+        activate(&window);
+        area->setActiveSubWindow(forms[0]);
+        fields[0][0]->setFocus();
+        ASSERT_TRUE(fields[0][0]->hasFocus());
+    }
+
+    static void activate(QWidget *shown)
+    {
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    }
+
+    // The user leaves the first field with a refused value by Tab, and closes the message; the
+    // window manager activates the main window again.
+    void refuseAndCloseTheMessage()
+    {
+        fields[0][0]->setText(QStringLiteral("bad"));
+        QTest::keyClick(fields[0][0], Qt::Key_Tab);
+        ASSERT_EQ(prompt.messages.size(), 1);
+        message.hide();
+        activate(&window);
+        ASSERT_TRUE(fields[0][0]->hasFocus());
+    }
+
+    ScriptedPrompt prompt;
+    QMainWindow window;
+    QWidget message;
+    QMdiArea *area = nullptr;
+    QMdiSubWindow *forms[2] = {};
+    TKWEditEx *fields[2][2] = {};
+};
+
+// Switching application (as Ctrl+F6 and the MDI area's own keys do) leaves the field being edited
+// as it is: no exit rule runs, and the field is left when the user moves inside its form again.
+TEST_F(FieldFocusTwoForms, SwitchingToTheOtherFormRunsNoExitRule)
+{
+    QSignalSpy exits(fields[0][0], &TKWEditEx::exited);
+    fields[0][0]->setText(QStringLiteral("bad"));
+
+    area->activateNextSubWindow();
+    EXPECT_EQ(area->activeSubWindow(), forms[1]);
+    EXPECT_TRUE(forms[1]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(FieldFocus::activeField(fields[0][0]), fields[0][0]);
+
+    area->activatePreviousSubWindow();
+    EXPECT_TRUE(fields[0][0]->hasFocus());
+    EXPECT_EQ(exits.count(), 0);
+    QTest::keyClick(fields[0][0], Qt::Key_Tab);
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(prompt.messages.size(), 1);
+}
+
+// After a refusal the other form takes the focus as the user asks, by switching application or,
+// tiled, by a click on one of its fields: the refused field never pulls it back, nothing loops, and
+// the refused field has the focus again when the user comes back.
+struct OtherForm
+{
+    const char *name;
+    bool tiledAndClicked;
+};
+
+class AfterARefusal : public FieldFocusTwoForms, public ::testing::WithParamInterface<OtherForm>
+{
+};
+
+TEST_P(AfterARefusal, TheOtherFormTakesTheFocus)
+{
+    if (GetParam().tiledAndClicked) {
+        area->tileSubWindows();
+        area->setActiveSubWindow(forms[0]);
+        fields[0][0]->setFocus();
+    }
+    refuseAndCloseTheMessage();
+    if (GetParam().tiledAndClicked) {
+        QTest::mouseClick(fields[1][1], Qt::LeftButton, Qt::NoModifier, QPoint(5, fields[1][1]->height() / 2));
+        EXPECT_TRUE(fields[1][1]->hasFocus());
+    } else {
+        area->activateNextSubWindow();
+    }
+    EXPECT_EQ(area->activeSubWindow(), forms[1]);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(forms[1]->isAncestorOf(focus));
+    QTest::keyClicks(focus, QStringLiteral("15"));
+    EXPECT_EQ(fields[0][0]->text(), QString());
+
+    area->activatePreviousSubWindow();
+    EXPECT_TRUE(fields[0][0]->hasFocus());
+    EXPECT_EQ(prompt.messages.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AfterARefusal,
+                         ::testing::Values(OtherForm{"Switching", false}, OtherForm{"TiledClick", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct AmountRow
 {

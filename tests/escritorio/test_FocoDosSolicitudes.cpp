@@ -1,0 +1,108 @@
+// Two applications open in the main window, maximised or tiled: a value refused in one of them
+// keeps nothing from the user. The program runs on, the refused field takes the corrected value,
+// the other application takes what is typed in it, and the first click after the message acts
+// where it lands.
+#include "EscritorioPrueba.h"
+
+#include "framework/TFSolicitud.h"
+
+#include <QCheckBox>
+
+namespace {
+
+class DosSolicitudes : public EscritorioPrueba
+{
+protected:
+    void SetUp() override
+    {
+        EscritorioPrueba::SetUp();
+        primera = abrir(QStringLiteral("primera"));
+        segona = abrir(QStringLiteral("segona"));
+        ASSERT_TRUE(primera && segona && primera != segona);
+        dia = control<QLineEdit>(segona, "soldiaf");
+        ASSERT_TRUE(dia);
+        clicarPrimeraPagina(segona);
+    }
+
+    static bool enfocat(QWidget *widget)
+    {
+        return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 5000);
+    }
+
+    // Types into the field that has the focus, and waits until `campo` shows it.
+    static bool escriure(QLineEdit *campo, const QString &text)
+    {
+        teclejar(text);
+        return QTest::qWaitFor([campo, text] { return campo->text() == text; }, 5000);
+    }
+
+    // The day 45 typed on the first page of the second application, left with a click on
+    // "Municipi": the message is closed with Enter, and the main window is active again.
+    void rechazarDia()
+    {
+        clicar(dia);
+        ASSERT_TRUE(enfocat(dia));
+        teclejar(QStringLiteral("45"));
+        responderCaja(Respuesta::Teclat);
+        clicar(control(segona, "solmunif"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !mensajes.isEmpty(); }, 5000)) << "no message was shown";
+        esperarPrincipalActiva();
+        ASSERT_TRUE(enfocat(dia));
+        ASSERT_TRUE(dia->text().isEmpty());
+    }
+
+    QTabWidget *paginas(QWidget *formulario) const
+    {
+        return formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl1"));
+    }
+
+    QWidget *primera = nullptr;
+    QWidget *segona = nullptr;
+    QLineEdit *dia = nullptr;
+};
+
+// Tiled, after a refusal in one application the user clicks a field of the other one: it takes
+// the focus and what is typed there, the refused field stays empty and still holds the focus of
+// its own application when the user clicks back into it. No exit rule runs on the way.
+TEST_F(DosSolicitudes, TiledAClickIntoTheOtherApplicationAfterARefusal)
+{
+    xdotool({"key", "alt+i"});
+    xdotool({"key", "m"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !primera->parentWidget()->isMaximized() && !segona->parentWidget()->isMaximized(); }, 5000))
+        << "the applications were not tiled";
+    principal->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(segona->parentWidget()));
+    rechazarDia();
+
+    auto *municipi = control<QLineEdit>(primera, "solmunif");
+    clicar(municipi);
+    ASSERT_TRUE(enfocat(municipi));
+    EXPECT_TRUE(escriure(municipi, QStringLiteral("Girona")));
+    EXPECT_EQ(static_cast<QWidget *>(principal->FormularioActivo()), primera);
+    EXPECT_TRUE(dia->text().isEmpty());
+
+    clicar(dia);
+    ASSERT_TRUE(enfocat(dia));
+    EXPECT_TRUE(escriure(dia, QStringLiteral("15")));
+    EXPECT_EQ(municipi->text(), QStringLiteral("Girona"));
+    EXPECT_EQ(mensajes.size(), 1);
+}
+
+// The first click after the message, on a box, ticks it and leaves the focus there: the next keys
+// go where the user sees the cursor, not into the refused field.
+TEST_F(DosSolicitudes, TheFirstClickAfterARefusalTicksTheBox)
+{
+    rechazarDia();
+    auto *casilla = control<QCheckBox>(segona, "sol3");
+    clicar(casilla);
+    ASSERT_TRUE(QTest::qWaitFor([casilla] { return casilla->isChecked(); }, 5000)) << "the box was not ticked";
+    EXPECT_TRUE(enfocat(casilla));
+
+    teclejar(QStringLiteral("15"));
+    tecla(QStringLiteral("Tab")); // once the focus moves on, the digits have been handled
+    EXPECT_TRUE(QTest::qWaitFor([casilla] { return QApplication::focusWidget() != casilla; }, 5000));
+    EXPECT_TRUE(dia->text().isEmpty());
+    EXPECT_EQ(mensajes.size(), 1);
+}
+
+} // namespace
