@@ -342,6 +342,8 @@ void TFPrincipal::IrAError(const QString &solicitud, const QString &control)
     // An entry of an application closed since its validation opens it again.
     TFSolicitud *formulario = abierto != abiertos.end() ? *abierto : abrirFormulario(solicitud);
     formulario->EnfocarPorNombre(control);
+    // A floating list is a window of its own: the user goes on typing in the field, in this window.
+    activateWindow();
 }
 
 void TFPrincipal::Renombrar(const QString &antiguo, const QString &nuevo)

@@ -1,12 +1,14 @@
 // Two applications open in the main window, maximised or tiled: a value refused in one of them
 // keeps nothing from the user. The program runs on, the refused field takes the corrected value,
-// the other application takes what is typed in it, and the first click after the message acts
-// where it lands.
+// the other application takes what is typed in it, the first click after the message acts where
+// it lands, and a double click in the error list gives the keys to the entry's field.
 #include "EscritorioPrueba.h"
 
+#include "framework/TFErrores.h"
 #include "framework/TFSolicitud.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -104,5 +106,68 @@ TEST_F(DosSolicitudes, TheFirstClickAfterARefusalTicksTheBox)
     EXPECT_TRUE(dia->text().isEmpty());
     EXPECT_EQ(mensajes.size(), 1);
 }
+
+struct DobleClic
+{
+    const char *nombre;
+    bool flotante;
+    // The day refused on the first page just before.
+    bool trasRechazo;
+    // The field of the entry double-clicked, and its page.
+    const char *campo;
+    const char *pagina;
+};
+
+void PrintTo(const DobleClic &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class ListaErrores : public DosSolicitudes, public testing::WithParamInterface<DobleClic>
+{
+};
+
+// "Validar document" lists the empty required fields; a double click on the entry of one of them,
+// with the list floated or docked, brings its page forward, activates the main window and gives
+// the field the keys.
+TEST_P(ListaErrores, ADoubleClickOnAnEntryGivesItsFieldTheKeys)
+{
+    const DobleClic &caso = GetParam();
+    if (caso.trasRechazo)
+        rechazarDia();
+    clicar(dia);
+    ASSERT_TRUE(enfocat(dia));
+    TFErrores *errores = principal->VentanaErrores();
+    xdotool({"key", "alt+s"});
+    xdotool({"key", "v"});
+    ASSERT_TRUE(QTest::qWaitFor([errores] { return errores->IsShowing() && errores->TieneErrores(); }, 10000)) << "no error was listed";
+    if (caso.flotante) {
+        clicar(errores->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton")));
+        ASSERT_TRUE(QTest::qWaitFor([errores] { return errores->isFloating() && errores->isVisible(); }, 5000)) << "the list did not float";
+    }
+    int fila = 0;
+    while (fila < errores->filas() && errores->control(fila) != QString::fromLatin1(caso.campo))
+        ++fila;
+    ASSERT_LT(fila, errores->filas()) << "no entry for " << caso.campo;
+    auto *campo = control<QLineEdit>(segona, caso.campo);
+    QTableWidget *grid = errores->grid();
+    grid->scrollToItem(grid->item(fila, 0));
+    QTest::qWait(100);
+    const QPoint punto = grid->viewport()->mapToGlobal(grid->visualItemRect(grid->item(fila, 0)).center());
+    xdotool({"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == principal.get(); }, 5000))
+        << "the main window was not activated";
+    EXPECT_TRUE(enfocat(campo));
+    EXPECT_EQ(paginas(segona)->currentWidget()->objectName(), QString::fromLatin1(caso.pagina));
+    EXPECT_TRUE(escriure(campo, QStringLiteral("Girona")));
+    EXPECT_TRUE(dia->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AmbGestorDeFinestres, ListaErrores,
+    testing::Values(DobleClic{"floated, a field of another page", true, false, "dadesmunici", "pagina2"},
+                    DobleClic{"floated, right after a refusal on the same page", true, true, "solmunif", "pagina1"},
+                    DobleClic{"docked, right after a refusal on the same page", false, true, "solmunif", "pagina1"}));
 
 } // namespace
