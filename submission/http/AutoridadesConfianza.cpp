@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSslConfiguration>
 
 #include <openssl/x509.h>
+
+#include <optional>
 
 namespace {
 
@@ -25,13 +28,11 @@ QString lugarDelAlmacen(const char *variable, const char *predeterminado)
     return qEnvironmentVariable(variable, QString::fromLocal8Bit(predeterminado));
 }
 
-QList<QSslCertificate> delAlmacenOpenSSL()
+QList<QSslCertificate> deCarpetas(const QString &carpetas)
 {
-    QList<QSslCertificate> autoridades =
-        deFichero(lugarDelAlmacen(X509_get_default_cert_file_env(), X509_get_default_cert_file()));
     // OpenSSL reads only these names in a certificate folder: the subject's hash and a number.
     static const QRegularExpression kNombreConHash(QStringLiteral("^[0-9a-f]{8}\\.[0-9]+$"));
-    const QString carpetas = lugarDelAlmacen(X509_get_default_cert_dir_env(), X509_get_default_cert_dir());
+    QList<QSslCertificate> autoridades;
     for (const QString &carpeta : carpetas.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
         const QFileInfoList entradas = QDir(carpeta).entryInfoList(QDir::Files);
         for (const QFileInfo &entrada : entradas) {
@@ -42,12 +43,8 @@ QList<QSslCertificate> delAlmacenOpenSSL()
     return autoridades;
 }
 
-} // namespace
-
-QList<QSslCertificate> AutoridadesConfianza::Todas()
+QList<QSslCertificate> sinRepetir(std::initializer_list<QList<QSslCertificate>> listas)
 {
-    const QList<QSslCertificate> listas[] = {QSslConfiguration::systemCaCertificates(), delAlmacenOpenSSL(),
-                                             deFichero(ProgramFolder::file(kAutoridadesAdicionales))};
     QSet<QSslCertificate> vistas;
     QList<QSslCertificate> todas;
     for (const QList<QSslCertificate> &lista : listas) {
@@ -57,6 +54,42 @@ QList<QSslCertificate> AutoridadesConfianza::Todas()
                 todas.append(autoridad);
             }
         }
+    }
+    return todas;
+}
+
+// Reading every authority of the machine takes a while, so it is done once in a run for the
+// place the store lies in (fixed for a run; only a test points it elsewhere).
+QList<QSslCertificate> deLaMaquina()
+{
+    struct Almacen
+    {
+        QString fichero;
+        QString carpetas;
+        QList<QSslCertificate> autoridades;
+    };
+    static QMutex cerrojo;
+    static std::optional<Almacen> leido;
+
+    const QString fichero = lugarDelAlmacen(X509_get_default_cert_file_env(), X509_get_default_cert_file());
+    const QString carpetas = lugarDelAlmacen(X509_get_default_cert_dir_env(), X509_get_default_cert_dir());
+    const QMutexLocker bloqueo(&cerrojo);
+    if (!leido || leido->fichero != fichero || leido->carpetas != carpetas) {
+        leido = Almacen{fichero, carpetas,
+                        sinRepetir({QSslConfiguration::systemCaCertificates(), deFichero(fichero), deCarpetas(carpetas)})};
+    }
+    return leido->autoridades;
+}
+
+} // namespace
+
+QList<QSslCertificate> AutoridadesConfianza::Todas()
+{
+    // The extra file is small and read for each request, as it stands then.
+    QList<QSslCertificate> todas = deLaMaquina();
+    for (const QSslCertificate &autoridad : deFichero(ProgramFolder::file(kAutoridadesAdicionales))) {
+        if (!todas.contains(autoridad))
+            todas.append(autoridad);
     }
     return todas;
 }

@@ -11,7 +11,7 @@ namespace AutoridadesConfianza {
 // machine's OpenSSL store, its bundle file and the links of its certificate folder named after
 // the hash of the subject, the form in which OpenSSL looks them up (SSL_CERT_FILE and
 // SSL_CERT_DIR name another store, as for OpenSSL itself); then those of "autoritats.pem" beside
-// the program. Each one once.
+// the program. Each one once. The machine's are read once in a run; the extra file, for each call.
 QList<QSslCertificate> Todas();
 
 } // namespace AutoridadesConfianza

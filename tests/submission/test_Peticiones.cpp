@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <optional>
 
 namespace {
@@ -406,6 +409,44 @@ TEST_F(PeticionTls, EveryAuthorityOfTheMachinesOpenSslStoreIsTrusted)
         EXPECT_EQ(conexion.codigoError.isEmpty(), caso.confiada) << conexion.textoError.toStdString();
         EXPECT_EQ(conexion.respuesta.has_value(), caso.confiada);
     }
+}
+
+// Reading every authority of the machine is slow: it is done once in a run, not for each request.
+// The machine's bundle file here is the test's own, holding the test authority; the system says
+// each time it is opened (and closed: the system merges two same notices in a row).
+TEST_F(PeticionTls, TheMachinesAuthoritiesAreReadOncePerRun)
+{
+    QTemporaryDir fuera;
+    const QString paquete = fuera.filePath(QStringLiteral("autoritats-de-la-maquina.pem"));
+    {
+        QFile fichero(paquete);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(s_autoridad->autoridadPem);
+    }
+    VariableDeEntorno ficheroDelAlmacen("SSL_CERT_FILE", paquete.toLocal8Bit());
+    VariableDeEntorno carpetaDelAlmacen("SSL_CERT_DIR", fuera.filePath(QStringLiteral("sense-carpeta")).toLocal8Bit());
+    const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(vigia, 0);
+    ASSERT_GE(inotify_add_watch(vigia, QFile::encodeName(paquete).constData(), IN_OPEN | IN_CLOSE), 0);
+
+    for (int vez = 0; vez < 3; ++vez) {
+        tfConexion conexion = conexionTls();
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+        EXPECT_EQ(conexion.codigoError, QString()) << conexion.textoError.toStdString();
+    }
+
+    int aperturas = 0;
+    alignas(inotify_event) char avisos[4096];
+    for (ssize_t leidos; (leidos = read(vigia, avisos, sizeof avisos)) > 0;) {
+        for (ssize_t desde = 0; desde < leidos;) {
+            const auto *aviso = reinterpret_cast<const inotify_event *>(avisos + desde);
+            aperturas += (aviso->mask & IN_OPEN) != 0;
+            desde += ssize_t(sizeof(inotify_event)) + aviso->len;
+        }
+    }
+    close(vigia);
+    EXPECT_EQ(aperturas, 1);
+    EXPECT_EQ(servidorTls->peticiones().size(), 3);
 }
 
 // A connection that breaks before a reply is reposted once, never more: over plain HTTP and over
