@@ -6,12 +6,25 @@ CuerpoPeticion::CuerpoPeticion(const QByteArray &datos, QObject *parent)
     : QIODevice(parent)
     , m_datos(datos)
 {
-    open(QIODevice::ReadOnly);
+    // Without a buffer of the device's own, rewinding is setting the place read from.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 qint64 CuerpoPeticion::bytesAvailable() const
 {
     return m_datos.size() - m_leidos + QIODevice::bytesAvailable();
+}
+
+bool CuerpoPeticion::reset()
+{
+    // The library may ask more than once for one rewind: a body not read since is where it began.
+    if (m_leidos == 0)
+        return true;
+    if (m_rebobinadosPermitidos <= 0)
+        return false;
+    --m_rebobinadosPermitidos;
+    m_leidos = 0;
+    return true;
 }
 
 qint64 CuerpoPeticion::readData(char *destino, qint64 maximo)

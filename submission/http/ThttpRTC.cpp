@@ -7,7 +7,9 @@
 #include "submission/http/DireccionServidor.h"
 #include "submission/http/IhttpGrafico.h"
 
+#include <QAuthenticator>
 #include <QByteArrayList>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -62,6 +64,8 @@ ThttpRTC::ThttpRTC(QObject *parent)
 {
     // A redirect is a failure with its status, never followed to another address.
     m_red->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    connect(m_red, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            [this](const QNetworkProxy &, QAuthenticator *autenticador) { responderAlProxy(autenticador); });
     m_vigilante.setSingleShot(true);
     connect(&m_vigilante, &QTimer::timeout, this, [this] { Desconectar(); });
     m_plazo.setSingleShot(true);
@@ -86,8 +90,11 @@ void ThttpRTC::SetProxy(const QString &direccion, const QString &usuario, const 
         m_errorProxy = QStringLiteral("dirección del proxy no válida");
         return;
     }
-    m_proxyPropio = QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80)),
-                                  usuario, password);
+    // The login is given only when the proxy asks for it, so that the runner knows of each
+    // challenge.
+    m_proxyPropio = QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80)));
+    m_usuarioProxy = usuario;
+    m_passwordProxy = password;
     m_errorProxy.clear();
 }
 
@@ -221,29 +228,35 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     if (metodo == "POST")
         peticion.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
 
-    // The deadline covers the request and its repost together.
-    m_plazo.start(plazoTotalMs());
-    // One repost, only when the connection broke before any reply: never after a reply, a
-    // time-out, a refused certificate or a cancel.
-    if (enviar(peticion, metodo, cuerpo))
-        enviar(peticion, metodo, cuerpo);
-    m_plazo.stop();
+    // The deadline covers the request and its repost together. One repost, only when the
+    // connection broke before any reply and time is left: never after a reply, a time-out, a
+    // refused certificate or a cancel.
+    const QDeadlineTimer plazo(plazoTotalMs());
+    if (enviar(peticion, metodo, cuerpo, plazo) && !plazo.hasExpired())
+        enviar(peticion, metodo, cuerpo, plazo);
     return !m_error;
 }
 
-bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo)
+bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo,
+                      const QDeadlineTimer &plazo)
 {
     olvidarResultado();
+    // Nothing of an earlier sending is reused: no connection, and no login the library would
+    // give the proxy without the runner knowing.
+    m_red->clearAccessCache();
+    m_proxyRespondido = false;
 
     QNetworkReply *reply = nullptr;
     if (metodo == "POST") {
-        // Streamed from a body the library cannot rewind, so that it never repeats the request.
+        // Streamed from a body the library may rewind only for a login, so that it never repeats
+        // the request after a break.
         peticion.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         peticion.setHeader(QNetworkRequest::ContentLengthHeader, cuerpo.size());
-        auto *dispositivo = new CuerpoPeticion(cuerpo);
-        reply = m_red->post(peticion, dispositivo);
-        dispositivo->setParent(reply);
+        m_cuerpo = new CuerpoPeticion(cuerpo);
+        reply = m_red->post(peticion, m_cuerpo);
+        m_cuerpo->setParent(reply);
     } else {
+        m_cuerpo = nullptr;
         reply = m_red->get(peticion);
     }
     m_reply = reply;
@@ -294,17 +307,32 @@ bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const 
     QEventLoop espera;
     connect(reply, &QNetworkReply::finished, &espera, &QEventLoop::quit);
     entrarEnFase(Fase::Conexion);
+    m_plazo.start(int(plazo.remainingTime()));
     espera.exec();
     m_vigilante.stop();
+    m_plazo.stop();
 
-    // The library wanted to send the request again: the connection broke before any reply (or a
-    // proxy asked for its login on a plain HTTP request; the repost then carries the login).
+    // The library wanted to send the request again without a login to explain it: the connection
+    // broke before any reply.
     const bool cortada = reply->error() == QNetworkReply::ContentReSendError;
     leerFinal();
     m_reply = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
     return cortada;
+}
+
+void ThttpRTC::responderAlProxy(QAuthenticator *autenticador)
+{
+    // Left unanswered, the challenge ends the request with "407".
+    if (!m_proxyPropio || m_usuarioProxy.isEmpty() || m_proxyRespondido)
+        return;
+    m_proxyRespondido = true;
+    autenticador->setUser(m_usuarioProxy);
+    autenticador->setPassword(m_passwordProxy);
+    // Only a login that names a realm takes a single leg.
+    if (m_cuerpo)
+        m_cuerpo->permitirRebobinados(autenticador->realm().isEmpty() ? 2 : 1);
 }
 
 void ThttpRTC::vigilarTamano(QNetworkReply *reply)

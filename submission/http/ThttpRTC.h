@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,10 @@
 
 #include <optional>
 
+class CuerpoPeticion;
 class IhttpGrafico;
+class QAuthenticator;
+class QDeadlineTimer;
 class QNetworkAccessManager;
 
 // Runs one HTTP request at a time and waits for it while the event loop keeps running, so windows
@@ -28,9 +32,15 @@ class QNetworkAccessManager;
 // further. Each of these ends the request as a broken exchange (code "0").
 //
 // A POST whose connection breaks before any reply is reposted once and never more, whatever the
-// scheme: its body goes out as a device the network library cannot rewind, so the library's own
-// resend (several times over TLS) never happens and the one repost is the runner's. A GET, which
-// carries no body and changes nothing on the server, is left to the library's resend.
+// scheme, and only before the deadline of the whole exchange: its body goes out as a device the
+// network library may not rewind on its own, so the library's own resend (several times over TLS)
+// never happens and the one repost is the runner's. A proxy that answers "407" to ask for its
+// login has not broken the connection: the runner answers the first challenge of each sending
+// with the proxy login it was given (a proxy that refuses it gets no second answer, and the
+// request ends with "407"), and the body may be rewound for the legs of that login, as the
+// library takes them: one for a login that names a realm (Basic, Digest), two for a login carried
+// by the connection (NTLM, Negotiate). Each sending logs in anew. A GET, which carries no body and
+// changes nothing on the server, is left to the library's resend.
 class ThttpRTC : public QObject
 {
     Q_OBJECT
@@ -98,8 +108,11 @@ private:
 
     bool ejecutar(const QByteArray &metodo, const QString &servidor, const QString &puerto,
                   const QString &ruta, const QStringList &parametros);
-    // Sends the request once and reads its end; true when the connection broke before any reply.
-    bool enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo);
+    // Sends the request once, within the deadline, and reads its end; true when the connection
+    // broke before any reply.
+    bool enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo,
+                const QDeadlineTimer &plazo);
+    void responderAlProxy(QAuthenticator *autenticador);
     void olvidarResultado();
     void fallar(const QString &codigo, const QString &texto);
     void entrarEnFase(Fase fase);
@@ -121,7 +134,11 @@ private:
     bool m_respuestaExcesiva = false;
     bool m_ssl = false;
     std::optional<QNetworkProxy> m_proxyPropio;
+    QString m_usuarioProxy;
+    QString m_passwordProxy;
     QString m_errorProxy;
+    QPointer<CuerpoPeticion> m_cuerpo;
+    bool m_proxyRespondido = false;
 
     bool m_error = false;
     QString m_codigoError;

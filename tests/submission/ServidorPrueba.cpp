@@ -91,13 +91,14 @@ bool ServidorPrueba::escuchando() const
 void ServidorPrueba::aceptar()
 {
     while (QTcpSocket *socket = m_servidor->nextPendingConnection()) {
-        ++m_conexiones;
+        m_numeros.insert(socket, ++m_conexiones);
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { leer(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QObject::destroyed, this, [this, socket] {
             m_buffers.remove(socket);
             m_cabeceraLeida.remove(socket);
+            m_numeros.remove(socket);
         });
         leer(socket);
     }
@@ -114,20 +115,21 @@ void ServidorPrueba::leer(QTcpSocket *socket)
         socket->disconnectFromHost();
         return;
     }
-    const bool cabeceraEntera = buffer.contains("\r\n\r\n");
-    if (cabeceraEntera && !m_cabeceraLeida.contains(socket)) {
+    const qsizetype finCabecera = buffer.indexOf("\r\n\r\n");
+    if (finCabecera >= 0 && !m_cabeceraLeida.contains(socket)) {
         m_cabeceraLeida.insert(socket);
         ++m_conCabecera;
     }
-    if (m_cortarAntesDelCuerpo && cabeceraEntera) {
-        socket->disconnectFromHost();
+    if (m_cortarDuranteElCuerpo && finCabecera >= 0 && buffer.size() > finCabecera + 4) {
+        socket->abort();
         return;
     }
     PeticionRecibida peticion;
-    if (!extraerPeticion(buffer, peticion))
-        return;
-    m_peticiones.append(peticion);
-    contestar(socket, m_responder(peticion));
+    while (extraerPeticion(buffer, peticion)) {
+        peticion.conexion = m_numeros.value(socket);
+        m_peticiones.append(peticion);
+        contestar(socket, m_responder(peticion));
+    }
 }
 
 void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respuesta)
@@ -150,11 +152,12 @@ void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respue
     texto += "Content-Type: text/plain\r\n";
     if (!respuesta.sinLongitud)
         texto += "Content-Length: " + QByteArray::number(respuesta.cuerpo.size()) + "\r\n";
-    texto += "Connection: close\r\n\r\n";
+    texto += respuesta.mantenerConexion ? "\r\n" : "Connection: close\r\n\r\n";
     if (respuesta.goteoMs <= 0) {
-        QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto = texto + respuesta.cuerpo] {
+        QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto = texto + respuesta.cuerpo, cerrar = !respuesta.mantenerConexion] {
             socket->write(texto);
-            socket->disconnectFromHost();
+            if (cerrar)
+                socket->disconnectFromHost();
         });
         return;
     }

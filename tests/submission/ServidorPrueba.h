@@ -22,6 +22,8 @@ struct PeticionRecibida
     QByteArray destino; // the request target: a path, or a whole address when sent to a proxy
     QMap<QByteArray, QByteArray> cabeceras;
     QByteArray cuerpo;
+    // The connection it came on, counted from 1 in the order they were accepted.
+    int conexion = 0;
 };
 
 // What the test server does with a request.
@@ -40,6 +42,8 @@ struct RespuestaPrueba
     int goteoMs = 0;
     // The body's length is not declared: it ends when the connection closes.
     bool sinLongitud = false;
+    // The connection stays open after the reply for the client's next request.
+    bool mantenerConexion = false;
 
     static RespuestaPrueba con(Accion accion)
     {
@@ -54,7 +58,7 @@ struct RespuestaPrueba
 
 // A small HTTP/1.1 server on the loopback interface, served by the test's own event loop (the
 // client waits in a nested loop on the same thread). It answers every request through the
-// responder, one request per connection, and keeps what it read.
+// responder, one request per connection unless the reply keeps it open, and keeps what it read.
 class ServidorPrueba : public QObject
 {
     Q_OBJECT
@@ -73,8 +77,9 @@ public:
     bool escuchando() const;
     void responder(Responder responder) { m_responder = std::move(responder); }
 
-    // Closes every connection as soon as a request's header has arrived, before its body.
-    void cortarAntesDelCuerpo(bool cortar) { m_cortarAntesDelCuerpo = cortar; }
+    // Drops every connection, as a broken line does, once a request's header and the first part
+    // of its body have arrived, while the rest is still coming.
+    void cortarDuranteElCuerpo(bool cortar) { m_cortarDuranteElCuerpo = cortar; }
 
     const QList<PeticionRecibida> &peticiones() const { return m_peticiones; }
     // Connections accepted, whether or not a request could be read from them.
@@ -93,9 +98,10 @@ private:
     QList<PeticionRecibida> m_peticiones;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QSet<QTcpSocket *> m_cabeceraLeida;
+    QHash<QTcpSocket *, int> m_numeros;
     int m_conexiones = 0;
     int m_conCabecera = 0;
-    bool m_cortarAntesDelCuerpo = false;
+    bool m_cortarDuranteElCuerpo = false;
 };
 
 // One private certificate authority and a server certificate it signed for 127.0.0.1, made with

@@ -1,6 +1,7 @@
 // What a caller finds in the request record after a request run through the connection dialog
 // without a window, against a loopback server.
 #include "EntornoRed.h"
+#include "ProxyNtlm.h"
 #include "QStringPrinter.h"
 #include "ServidorPrueba.h"
 #include "TempProgramFolder.h"
@@ -459,7 +460,7 @@ struct CasoCorte
     qsizetype tamano;
     RespuestaPrueba::Accion cierre;
     int trabajoMs;
-    bool antesDelCuerpo;
+    bool duranteElCuerpo;
 };
 
 void PrintTo(const CasoCorte &caso, std::ostream *salida)
@@ -481,7 +482,7 @@ TEST_P(CorteSinRespuesta, IsRepostedOnceAndNoMore)
     RespuestaPrueba corte = RespuestaPrueba::con(caso.cierre);
     corte.retrasoMs = caso.trabajoMs;
     servidor.responder([corte](const PeticionRecibida &) { return corte; });
-    servidor.cortarAntesDelCuerpo(caso.antesDelCuerpo);
+    servidor.cortarDuranteElCuerpo(caso.duranteElCuerpo);
     tfConexion conexion = conexionA(servidor);
     conexion.ssl = caso.tls;
     conexion.parametros.append(QStringLiteral("xml=") + QString(caso.tamano, u'A'));
@@ -491,11 +492,7 @@ TEST_P(CorteSinRespuesta, IsRepostedOnceAndNoMore)
     EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
     EXPECT_EQ(conexion.textoError, kSinConexion);
     EXPECT_FALSE(conexion.respuesta.has_value());
-    // A reset while the body is still going out may also end the request at once, unreposted.
-    EXPECT_LE(servidor.cabeceras(), 2);
-    if (!caso.antesDelCuerpo) {
-        EXPECT_EQ(servidor.cabeceras(), 2);
-    }
+    EXPECT_EQ(servidor.cabeceras(), 2);
 }
 
 using Accion = RespuestaPrueba::Accion;
@@ -584,6 +581,55 @@ TEST_F(PeticionProxy, ARefusedLoginIs407WithTheProxyMessage)
         EXPECT_FALSE(conexion.respuesta.has_value());
         // The password never appears in what the user may be shown.
         EXPECT_FALSE(conexion.textoError.contains(QStringLiteral("una altra")));
+    }
+}
+
+// A proxy whose login takes two challenges on one connection (NTLM) lets a plain HTTP request
+// through: answering its challenges is not the one repost. A wrong password ends as the proxy's
+// refusal once the legs of one login are spent; a request dropped behind the proxy once the login
+// went through is still reposted once, with a login of its own.
+TEST_F(PeticionProxy, AnNtlmLoginInTwoStepsGoesThroughAndADroppedRequestIsStillRepostedOnce)
+{
+    struct Caso
+    {
+        const char *nombre;
+        QString password;
+        RespuestaPrueba destino;
+        QString codigo;
+        QString texto;
+        qsizetype admitidas;
+        int conexiones;
+    };
+    RespuestaPrueba respondida;
+    respondida.cuerpo = "via proxy";
+    const QString proxyMal = QStringLiteral(
+        "No es pot accedir al servidor, comprovi que el seu usuari i contrasenya del Proxy son correctes.");
+    const Caso casos[] = {
+        {"right password", QStringLiteral("clau & secreta"), respondida, QString(), QString(), 1, 1},
+        {"wrong password", QStringLiteral("una altra"), respondida, QStringLiteral("407"), proxyMal, 0, 1},
+        {"dropped behind the proxy", QStringLiteral("clau & secreta"), RespuestaPrueba::cortar(), QStringLiteral("0"), kSinConexion, 2, 2},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ProxyNtlm ntlm(QStringLiteral("usuari"), QStringLiteral("clau & secreta"));
+        ntlm.responder([&caso](const PeticionRecibida &) { return caso.destino; });
+        tfConexion conexion = conexionPorProxy();
+        conexion.proxyPuerto = ntlm.puerto();
+        conexion.proxyUsuario = QStringLiteral("usuari");
+        conexion.proxyPassword = caso.password;
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError, caso.codigo);
+        EXPECT_EQ(conexion.textoError, caso.texto);
+        EXPECT_EQ(conexion.respuesta.has_value(), caso.codigo.isEmpty());
+        EXPECT_EQ(ntlm.admitidas().size(), caso.admitidas);
+        for (const PeticionRecibida &admitida : ntlm.admitidas()) {
+            EXPECT_EQ(admitida.destino, "http://tramits.prova:8080/obtener");
+            EXPECT_EQ(admitida.cuerpo, "proyecto=VORIK_2010");
+        }
+        // The legs of one login go on one connection.
+        EXPECT_EQ(ntlm.servidor().conexiones(), caso.conexiones);
     }
 }
 
