@@ -101,6 +101,11 @@ bool amount(QString &text, QString &code, const char *failure)
     return true;
 }
 
+DecimalText limiteLongitud(int maxLength)
+{
+    return *DecimalText::parse(QString(qMax(maxLength - 3, 0), u'9') + QStringLiteral(",99"));
+}
+
 } // namespace
 
 bool vTelefono(const QString &text, QString &code)
@@ -243,13 +248,15 @@ bool vLongitudMaxima(QString &text, int maxLength, QString &message)
         message = QStringLiteral("Error en la comprobación vLongitudMaxima");
         return false;
     }
-    const DecimalText limit =
-        *DecimalText::parse(QString(qMax(maxLength - 3, 0), u'9') + QStringLiteral(",99"));
-    if (value->compare(limit) > 0) {
+    if (value->compare(limiteLongitud(maxLength)) > 0) {
         text.clear();
-        message = QStringLiteral("El valor introduït ha de ser menor o igual que ")
-                  + limit.amountText(DecimalText::Rounding::HalfEven) + u'.';
+        message = QStringLiteral("El valor introduït ha de ser menor o igual que ") + ImporteMaximo(maxLength) + u'.';
         return false;
     }
     return true;
+}
+
+QString ImporteMaximo(int maxLength)
+{
+    return limiteLongitud(maxLength).amountText(DecimalText::Rounding::HalfEven);
 }

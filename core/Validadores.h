@@ -50,3 +50,6 @@ bool vFechaMes(const QString &day, const QString &monthName, const QString &year
 // An amount not above (maxLength - 3) nines and ",99" (0,99 below 4; no limit for 0). When it
 // is above, or no number, the text is emptied and message holds the finished text to show.
 bool vLongitudMaxima(QString &text, int maxLength, QString &message);
+// The largest amount vLongitudMaxima lets through for that length, as an amount text
+// ("999.999,99" for 9).
+QString ImporteMaximo(int maxLength);

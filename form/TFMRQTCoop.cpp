@@ -2,9 +2,12 @@
 #include "form/TFMRQTCoop.h"
 
 #include "form/Catalogo.h"
+#include "form/DelegadoTabla.h"
 #include "form/HojaImpresa.h"
 #include "form/ReglasPresupuesto.h"
 #include "form/dialogs/OperacionesGrids.h"
+#include "form/dialogs/TFmem2_5.h"
+#include "form/dialogs/TFmem2_6.h"
 #include "framework/Guarded.h"
 #include "framework/TCheckBoxEx.h"
 #include "framework/TColor.h"
@@ -348,15 +351,27 @@ void TFMRQTCoop::PrepararTablas()
          {143, 201, 0, 105, 105, 105, 105, 80, 80, 130, 158}},
         {{"GridCapital"}, {"Nom de l'accionista", "Plantilla", "Facturació (€)", "% Participació"}, {349, 100, 175, 100}},
     };
+    // The declaration tables' amounts and dates as long as their row editors give them.
+    const QHash<QString, QStringList> valoresMasLargos = {
+        {QStringLiteral("mem2_5"), EditorDeclaracion::ValoresMasLargos(TFmem2_5::Campos())},
+        {QStringLiteral("mem2_6"), EditorDeclaracion::ValoresMasLargos(TFmem2_6::Campos())},
+    };
     for (const Columnas &c : columnas) {
         for (const QString &nombre : c.tablas) {
             auto *grid = findChild<TablaGrid *>(nombre);
             for (int i = 0; i < c.cabeceras.size(); ++i)
                 grid->SetCell(i, 0, c.cabeceras[i]);
-            // In the sheet's printed font every word of a header fits its column.
-            grid->horizontalHeader()->setFont(HojaImpresa::letra(8));
-            for (int i = 0; i < c.anchos.size(); ++i)
-                grid->SetAnchoColumna(i, c.anchos[i]);
+            // The sheet's printed font, in bold as the header shows while a row is selected.
+            grid->horizontalHeader()->setFont(HojaImpresa::letra(8, true));
+            // A column shows every word of its header and, in the selected row's bold, its longest
+            // value drawn on one line.
+            const QStringList mayores = valoresMasLargos.value(nombre);
+            for (int i = 0; i < c.anchos.size(); ++i) {
+                const int ancho = c.anchos[i] <= 0 ? 0
+                                                   : std::max({c.anchos[i], grid->AnchoPalabrasCabecera(i),
+                                                               DelegadoTabla::AnchoParaTexto(grid->font(), i, mayores.value(i))});
+                grid->SetAnchoColumna(i, ancho);
+            }
             // Every column reads whole without scrolling the table: a table wider than the page
             // widens its page.
             grid->setMinimumWidth(std::max(grid->minimumWidth(), grid->AnchoParaColumnas()));

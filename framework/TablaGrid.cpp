@@ -1,7 +1,10 @@
 #include "framework/TablaGrid.h"
 
+#include "framework/AltoCelda.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -139,6 +142,39 @@ void TablaGrid::SetAlturaFila(int row, int height)
         setRowHeight(row - 1, height);
 }
 
+int TablaGrid::AltoContenido(int row) const
+{
+    if (row == 0)
+        return altoCabecera();
+    if (!isDataRow(row))
+        return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int alto = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const QModelIndex celda = model()->index(row - 1, c);
+        option.rect = QRect(0, 0, columnWidth(c), rowHeight(row - 1));
+        alto = std::max(alto, itemDelegateForIndex(celda)->sizeHint(option, celda).height());
+    }
+    return alto;
+}
+
+int TablaGrid::altoCabecera() const
+{
+    const QHeaderView *cabecera = horizontalHeader();
+    int alto = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        if (!isColumnHidden(c))
+            alto = std::max(alto, AltoCelda(cabecera, Cell(c, 0), columnWidth(c)));
+    }
+    // A header section keeps a margin above and below its caption.
+    if (alto > 0)
+        alto += 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    return alto;
+}
+
 int TablaGrid::AnchoColumna(int column) const
 {
     return column >= 0 && column < ColCount() ? columnWidth(column) : 0;
@@ -150,6 +186,15 @@ int TablaGrid::AnchoParaColumnas() const
     for (int c = 0; c < ColCount(); ++c)
         columnas += isColumnHidden(c) ? 0 : columnWidth(c);
     return columnas + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
+int TablaGrid::AnchoPalabrasCabecera(int column) const
+{
+    const QHeaderView *cabecera = horizontalHeader();
+    int palabra = 0;
+    for (const QString &p : Cell(column, 0).split(u' ', Qt::SkipEmptyParts))
+        palabra = std::max(palabra, cabecera->fontMetrics().horizontalAdvance(p));
+    return palabra + 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
 }
 
 void TablaGrid::SetAnchoColumna(int column, int width)

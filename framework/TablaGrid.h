@@ -56,6 +56,10 @@ public:
     // Pixel heights, header row 0 included.
     int AlturaFila(int row) const;
     void SetAlturaFila(int row, int height);
+    // The height a row's texts need as the table draws them: the header's captions wrapped in
+    // its font for row 0; for a data row the tallest size hint the delegate gives for one of its
+    // visible cells at the cell's column width.
+    int AltoContenido(int row) const;
 
     // Pixel width of a visible column; a width of 0 hides it.
     int AnchoColumna(int column) const;
@@ -63,6 +67,8 @@ public:
     // The width at which every visible column shows whole: the columns, the frame and room for
     // the vertical scroll bar that more rows bring.
     int AnchoParaColumnas() const;
+    // The width at which every word of a column's header fits its section, in the header's font.
+    int AnchoPalabrasCabecera(int column) const;
 
 private:
     using QTableWidget::columnCount;
@@ -78,4 +84,5 @@ private:
     using QTableWidget::setRowHeight;
 
     bool isDataRow(int row) const { return row >= 1 && row < RowCount(); }
+    int altoCabecera() const;
 };

@@ -1,5 +1,6 @@
 #include "form/dialogs/EditorDeclaracion.h"
 
+#include "core/Validadores.h"
 #include "form/FiltroTeclas.h"
 #include "form/dialogs/Declaraciones.h"
 #include "form/dialogs/OperacionesGrids.h"
@@ -10,21 +11,43 @@
 
 #include <QAction>
 
+namespace {
+
+// The request date and the grant date.
+constexpr const char *kFechas[] = {"datasol", "datacon"};
+constexpr int kColumnas = 11;
+
+} // namespace
+
 EditorDeclaracion::EditorDeclaracion(QWidget *owner, const Declaraciones::Tabla &tabla, const QString &grupo,
                                      std::vector<CampoFila> campos, std::vector<Obligatorio> obligatorios)
-    : EditorFila(owner, grupo, std::move(campos), 11, ClaveFila::NoTocar)
+    : EditorFila(owner, grupo, std::move(campos), kColumnas, ClaveFila::NoTocar)
     , m_tabla(tabla)
     , m_obligatorios(std::move(obligatorios))
     // The owner's own table: a row never goes into another open application.
     , m_grid(owner ? owner->findChild<TablaGrid *>(tabla.nombre) : nullptr)
 {
     setFinAviso(QString());
-    for (const char *nombre : {"datasol", "datacon"}) {
+    for (const char *nombre : kFechas) {
         TKWEditEx *fecha = campo(nombre);
         FiltroTeclas::instalar(fecha, FiltroTeclas::Tipo::Fecha);
         connect(fecha, &TKWEditEx::exited, this, [this, fecha] { salidaFecha(*fecha); });
     }
     connect(this, &EditorFila::filaAceptada, this, &EditorDeclaracion::escribirFila);
+}
+
+QStringList EditorDeclaracion::ValoresMasLargos(const std::vector<CampoFila> &campos)
+{
+    QStringList valores(kColumnas);
+    for (const CampoFila &campo : campos) {
+        if (campo.tipo == CampoFila::Importe)
+            valores[campo.columna] = ImporteMaximo(campo.longitud);
+        for (const char *fecha : kFechas) {
+            if (qstrcmp(fecha, campo.nombre) == 0)
+                valores[campo.columna] = QStringLiteral("00/00/0000");
+        }
+    }
+    return valores;
 }
 
 bool EditorDeclaracion::NuevaFila()

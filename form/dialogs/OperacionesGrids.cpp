@@ -2,11 +2,7 @@
 
 #include "core/Amount.h"
 #include "core/TextWrap.h"
-#include "framework/AltoCelda.h"
 #include "framework/TablaGrid.h"
-
-#include <QHeaderView>
-#include <QStyle>
 
 #include <QPalette>
 
@@ -39,33 +35,13 @@ int LineasFila(int row, const TablaGrid &grid)
     return lines;
 }
 
-namespace {
-
-// The height the row's texts need in the font they are drawn with (the header's for row 0).
-int AltoTextos(int row, const TablaGrid &grid)
-{
-    const QWidget *vista = row == 0 ? static_cast<const QWidget *>(grid.horizontalHeader()) : &grid;
-    int alto = 0;
-    for (int c = 0; c < grid.ColCount(); ++c) {
-        const int width = grid.AnchoColumna(c);
-        if (width > 0)
-            alto = std::max(alto, AltoCelda(vista, grid.Cell(c, row), width));
-    }
-    // A header section keeps a margin above and below its caption.
-    if (row == 0 && alto > 0)
-        alto += 2 * vista->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, vista);
-    return alto;
-}
-
-} // namespace
-
 void AjustarFilas(TablaGrid &grid)
 {
     grid.setWordWrap(true);
     // The count of lines estimates the texts in characters; a row also takes what its texts really
     // need, so that no caption or cell is cut.
     for (int r = 0; r < grid.RowCount(); ++r)
-        grid.SetAlturaFila(r, std::max(LineasFila(r, grid) * TablaGrid::kAlturaLinea, AltoTextos(r, grid)));
+        grid.SetAlturaFila(r, std::max(LineasFila(r, grid) * TablaGrid::kAlturaLinea, grid.AltoContenido(r)));
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Text, Qt::black);
     grid.setPalette(palette);

@@ -15,25 +15,30 @@ const QString kTitulo = QStringLiteral("Declaració de les ajudes rebudes/solici
 
 } // namespace
 
+std::vector<CampoFila> TFmem2_5::Campos()
+{
+    return {
+        {"organisme", "Organisme atorgant:", 40, false, descripcion("organisme atorgant"), CampoFila::Texto, 0},
+        {"expedient", "Núm. Expedient:", 30, false, "", CampoFila::Texto, 1},
+        {"titol", "Títol projecte:", 40, false, descripcion("títol del projecte"), CampoFila::Texto, 2},
+        {"datasol", "Data sol·licitud:", 10, false, descripcion("data sol·licitud"), CampoFila::Texto, 3},
+        {"costprev", "Cost previst:", 15, false, descripcion("cost previst"), CampoFila::Importe, 4},
+        {"datacon", "Data concessió:", 10, false, "", CampoFila::Texto, 5},
+        {"costatorgat", "Cost subvencionable atorgat:", 14, false, descripcion("cost subvencionable atorgat"),
+         CampoFila::Importe, 6},
+        {"import", "Import subvenció atorgat:", 13, false, descripcion("import subvenció atorgat"),
+         CampoFila::Importe, 7},
+        {"costcredit", "Cost crèdit atorgat:", 14, false, descripcion("cost crèdit atorgat"), CampoFila::Importe, 8},
+        {"importcredit", "Import crèdit atorgat:", 14, false, descripcion("import crèdit atorgat"),
+         CampoFila::Importe, 9},
+        {"observacions", "Observacions:", 50, false, "", CampoFila::Texto, 10},
+    };
+}
+
 TFmem2_5::TFmem2_5(QWidget *owner)
     : EditorDeclaracion(
           owner, Declaraciones::Mateixes(), kTitulo,
-          {
-              {"organisme", "Organisme atorgant:", 40, false, descripcion("organisme atorgant"), CampoFila::Texto, 0},
-              {"expedient", "Núm. Expedient:", 30, false, "", CampoFila::Texto, 1},
-              {"titol", "Títol projecte:", 40, false, descripcion("títol del projecte"), CampoFila::Texto, 2},
-              {"datasol", "Data sol·licitud:", 10, false, descripcion("data sol·licitud"), CampoFila::Texto, 3},
-              {"costprev", "Cost previst:", 15, false, descripcion("cost previst"), CampoFila::Importe, 4},
-              {"datacon", "Data concessió:", 10, false, "", CampoFila::Texto, 5},
-              {"costatorgat", "Cost subvencionable atorgat:", 14, false, descripcion("cost subvencionable atorgat"),
-               CampoFila::Importe, 6},
-              {"import", "Import subvenció atorgat:", 13, false, descripcion("import subvenció atorgat"),
-               CampoFila::Importe, 7},
-              {"costcredit", "Cost crèdit atorgat:", 14, false, descripcion("cost crèdit atorgat"), CampoFila::Importe, 8},
-              {"importcredit", "Import crèdit atorgat:", 14, false, descripcion("import crèdit atorgat"),
-               CampoFila::Importe, 9},
-              {"observacions", "Observacions:", 50, false, "", CampoFila::Texto, 10},
-          },
+          Campos(),
           {{"organisme", false},
            {"titol", false},
            {"datasol", false},

@@ -11,6 +11,9 @@ class TFmem2_6 : public EditorDeclaracion
 public:
     explicit TFmem2_6(QWidget *owner = nullptr);
 
+    // Its fields and the table columns they fill.
+    static std::vector<CampoFila> Campos();
+
 protected:
     QString comprobarFecha(QString &fecha) const override;
 };

@@ -4,13 +4,17 @@
 #include "SolicitudesPrueba.h"
 #include "form/Catalogo.h"
 #include "form/HojaImpresa.h"
+#include "form/dialogs/OperacionesGrids.h"
 #include "framework/TablaGrid.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -144,6 +148,11 @@ protected:
         QStringList tallats;
         const QHeaderView *capcalera = taula.horizontalHeader();
         const int marge = capcalera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, capcalera);
+        // While a row is selected, its sections are drawn highlighted: in bold.
+        QFont lletra = capcalera->font();
+        if (capcalera->highlightSections() && taula.FilaSeleccionada() > 0)
+            lletra.setBold(true);
+        const QFontMetrics mides(lletra);
         for (int c = 0; c < taula.ColCount(); ++c) {
             const int ample = taula.columnWidth(c) - 2 * marge;
             const QString text = taula.Cell(c, 0);
@@ -155,8 +164,8 @@ protected:
             }
             const QStringList paraules = text.split(u' ', Qt::SkipEmptyParts);
             const bool paraulesCaben = std::all_of(paraules.begin(), paraules.end(),
-                                                   [&](const QString &p) { return capcalera->fontMetrics().horizontalAdvance(p) <= ample; });
-            const int alt = capcalera->fontMetrics().boundingRect(QRect(0, 0, ample, 1 << 20), Qt::TextWordWrap, text).height();
+                                                   [&](const QString &p) { return mides.horizontalAdvance(p) <= ample; });
+            const int alt = mides.boundingRect(QRect(0, 0, ample, 1 << 20), Qt::TextWordWrap, text).height();
             if (!paraulesCaben || alt + 2 * marge > capcalera->height())
                 tallats << tallat(&taula, text);
         }
@@ -203,6 +212,106 @@ TEST_F(TextosEnteros, EveryTableTotalStandsInsideItsTablesFrame)
         EXPECT_TRUE(marc.contains(total->geometry())) << total->y() << " outside " << marc.y() << "-" << marc.bottom();
         EXPECT_GT(total->y(), taula->geometry().bottom());
     }
+}
+
+// A declaration table filled with the longest values its row editor gives (the largest amounts it
+// accepts), one row selected: every cell's text fits its cell in the font it is drawn with (the
+// selected row's in bold): an amount or a date on its line, another text wrapped within the cell
+// and the row as tall as its lines; every header word fits its column in the bold of a selected
+// row's header.
+TEST_F(TextosEnteros, DeclarationTablesShowEveryCellWholeWithARowSelected)
+{
+    const QString fecha = QStringLiteral("28/02/2019");
+    struct Caso
+    {
+        const char *taula;
+        QSet<int> enUnaLinia; // amounts (right-aligned) and dates (centred)
+        QStringList fila;
+        // A row whose tallest text is the granting body's name, wrapped to more lines in bold.
+        int columnaOrganisme;
+        const char *organisme;
+    };
+    const Caso casos[] = {
+        {"mem2_5",
+         {3, 4, 5, 6, 7, 8, 9},
+         {"Agència de Gestió d'Ajuts Universitaris", "ACE012/19/000123-ABCDEFGHIJKLMNO", "Digitalització de la línia de muntatge",
+          fecha, "999.999.999.999,99", fecha, "99.999.999.999,99", "9.999.999.999,99", "99.999.999.999,99", "99.999.999.999,99",
+          "Concedit el mes de juny, pendent de la justificació final"},
+         0,
+         "Agència de Suport a l'Empresa Catalana"},
+        {"mem2_6",
+         {3, 4, 5, 6, 7, 8},
+         {"EXP-2019-000123 del programa de suport a la innovació empresarial", "Digitalització de la línia de muntatge i formació del personal en noves eines",
+          "", "99.999.999.999,99", "9.999.999.999,99", "99.999.999.999,99", "9.999.999.999,99", fecha, fecha,
+          "Ministerio de Ciencia, Innovación y Universidades", "Ajut de minimis concedit el mes de juny, pendent de la justificació final"},
+         9,
+         "Agència de Suport a l'Empresa Catalana, Departament d'Empresa i Treball"},
+    };
+    for (const Caso &cas : casos) {
+        SCOPED_TRACE(cas.taula);
+        auto *taula = formulario->findChild<TablaGrid *>(QString::fromLatin1(cas.taula));
+        taula->SetRowCount(2);
+        OperacionesGrids::AgregarFila(*taula, cas.fila);
+        OperacionesGrids::AgregarFila(*taula, cas.fila);
+        QStringList organisme(cas.columnaOrganisme + 1);
+        organisme[cas.columnaOrganisme] = QString::fromUtf8(cas.organisme);
+        OperacionesGrids::AgregarFila(*taula, organisme);
+        mostrarPaginaDe(taula);
+        for (int seleccionada = 1; seleccionada < taula->RowCount(); ++seleccionada) {
+            SCOPED_TRACE(seleccionada);
+            taula->SetRow(seleccionada);
+            ASSERT_EQ(taula->FilaSeleccionada(), seleccionada);
+            EXPECT_EQ(capcalesTallades(*taula).join(u'\n').toStdString(), "");
+            for (int r = 1; r < taula->RowCount(); ++r) {
+                QFont lletra = taula->font();
+                lletra.setBold(r == seleccionada);
+                const QFontMetrics mides(lletra);
+                for (int c = 0; c < taula->ColCount(); ++c) {
+                    const QString text = taula->Cell(c, r);
+                    if (taula->AnchoColumna(c) == 0 || text.isEmpty())
+                        continue;
+                    SCOPED_TRACE(text.toStdString());
+                    // Within the cell's black lines; a line of text ends 10 pixels before the right
+                    // edge, a wrapped text keeps 2 pixels on each side and above.
+                    const int ample = taula->AnchoColumna(c) - (c == 0 ? 2 : 1);
+                    const int alt = taula->AlturaFila(r) - 1;
+                    if (cas.enUnaLinia.contains(c)) {
+                        EXPECT_LE(mides.horizontalAdvance(text) + 10, ample);
+                        EXPECT_LE(2 + mides.height(), alt);
+                    } else {
+                        // Wrapped between words, a word longer than the cell within it too.
+                        QImage llenç(1, 1, QImage::Format_ARGB32);
+                        QPainter pintor(&llenç);
+                        pintor.setFont(lletra);
+                        QTextOption ajust;
+                        ajust.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                        EXPECT_LE(2 + pintor.boundingRect(QRectF(0, 0, ample - 4, 1 << 20), text, ajust).height(), alt);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// An amount longer than its column is cut at the column's edge: nothing of it covers the empty cell
+// on its left.
+TEST_F(TextosEnteros, ACellsTextNeverCoversTheCellBesideIt)
+{
+    auto *taula = formulario->findChild<TablaGrid *>(QStringLiteral("mem2_5"));
+    taula->SetRowCount(2);
+    OperacionesGrids::AgregarFila(*taula, {"Agència", "", "Projecte", "", "999.999.999.999.999.999.999.999.999,99"});
+    taula->SetRow(1);
+    mostrarPaginaDe(taula);
+    const QImage imatge = taula->viewport()->grab().toImage();
+    // Within its black lines, the empty cell is all the selected row's colour.
+    const QRect veina = taula->visualRect(taula->model()->index(0, 3)).adjusted(0, 0, -1, -1);
+    const QColor fons(216, 213, 249);
+    int tinta = 0;
+    for (int y = veina.top(); y <= veina.bottom(); ++y) {
+        for (int x = veina.left(); x <= veina.right(); ++x)
+            tinta += imatge.pixelColor(x, y) != fons;
+    }
+    EXPECT_EQ(tinta, 0);
 }
 
 } // namespace
