@@ -29,6 +29,8 @@ enum Opcion : unsigned {
     Obligado = 1u << 5,    // required
     MismaLinea = 1u << 6,  // placed on the page beside the previous element
     Cursiva = 1u << 7,     // caption in italics
+    Importe = 1u << 8,     // holds an amount text (a budget line or total starting at "0,00" is
+                           // one without the flag)
 };
 
 struct Elemento
@@ -97,5 +99,8 @@ const Seccion &seccionDe(const Elemento &elemento);
 
 // Edits, memos, check boxes and combos: the fields stored as `campo`.
 bool esCampo(Tipo tipo);
+
+// A field that holds an amount text: flagged so, or starting at "0,00".
+bool esImporte(const Elemento &elemento);
 
 } // namespace Catalogo

@@ -1,14 +1,14 @@
 #include "form/HojaImpresa.h"
 
+#include "core/Amount.h"
 #include "form/TFMRQTCoop.h"
+#include "framework/AnchoCampo.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,35 +39,25 @@ QString textoDe(const Catalogo::Elemento &elemento)
     return etiqueta;
 }
 
-// The width of a field that shows the text in its font whole.
-int anchoParaTexto(const QLineEdit &campo, const QString &texto)
-{
-    QStyleOptionFrame marco;
-    marco.initFrom(&campo);
-    marco.lineWidth = campo.hasFrame() ? campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &marco, &campo) : 0;
-    // The line edit keeps a margin of 2 pixels on each side of its text.
-    const QMargins margenes = campo.textMargins() + campo.contentsMargins() + QMargins(2, 0, 2, 0);
-    const int ancho = campo.fontMetrics().horizontalAdvance(texto) + margenes.left() + margenes.right();
-    return campo.style()->sizeFromContents(QStyle::CT_LineEdit, &marco, QSize(ancho, kAltoCampo), &campo).width();
-}
-
 // The width of a field that shows the given number of its widest characters whole.
 int anchoParaCaracteres(const QLineEdit &campo, int caracteres)
 {
-    return anchoParaTexto(campo, QString(caracteres, QLatin1Char('M')));
+    return AnchoParaTexto(campo, QString(caracteres, QLatin1Char('M')));
 }
 
-// On the printed page a field is as wide as the longest text it can hold.
+// On the printed page a field is as wide as the longest text it can hold. An amount field may get
+// any amount: a table's total grows with its rows, typed values are written with their thousands
+// dots and decimals.
 int anchoCampo(const Catalogo::Elemento &elemento, const QLineEdit &campo)
 {
+    if (Catalogo::esImporte(elemento))
+        return std::max(elemento.ancho, AnchoParaTexto(campo, Amount::format(Amount::kMaxCents)));
     if (elemento.ancho > 0)
         return elemento.ancho;
     if (std::strncmp(elemento.nombre, "codVORIK_S_", 11) == 0)
         return 260;
     if (elemento.maximo > 0)
-        return std::max(anchoParaCaracteres(campo, elemento.maximo), anchoParaTexto(campo, QString::fromUtf8(elemento.mayorValor)));
-    if (std::strcmp(elemento.inicial, "0,00") == 0)
-        return 120;
+        return std::max(anchoParaCaracteres(campo, elemento.maximo), AnchoParaTexto(campo, QString::fromUtf8(elemento.mayorValor)));
     return anchoParaCaracteres(campo, kCaracteresSinMaximo);
 }
 

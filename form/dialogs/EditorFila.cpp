@@ -1,7 +1,9 @@
 #include "form/dialogs/EditorFila.h"
 
+#include "core/Validadores.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "form/dialogs/ReglasImporte.h"
+#include "framework/AnchoCampo.h"
 #include "framework/FieldFocus.h"
 #include "framework/Prompt.h"
 #include "framework/TablaGrid.h"
@@ -22,6 +24,13 @@ namespace {
 int fieldWidth(int maxLength)
 {
     return std::clamp(maxLength * 7 + 12, 90, 420);
+}
+
+// An amount field shows the largest amount it accepts whole.
+int anchoCampo(const CampoFila &spec, const TKWEditEx &edit)
+{
+    const int ancho = fieldWidth(spec.longitud);
+    return spec.tipo == CampoFila::Importe ? std::max(ancho, AnchoParaTexto(edit, ImporteMaximo(spec.longitud))) : ancho;
 }
 
 } // namespace
@@ -55,7 +64,7 @@ EditorFila::EditorFila(QWidget *parent, const QString &grupo, std::vector<CampoF
         edit->SetMaxLength(spec.longitud);
         edit->SetObligado(spec.obligado);
         edit->SetNombreCampo(spec.nombreCampo);
-        edit->setFixedWidth(fieldWidth(spec.longitud));
+        edit->setFixedWidth(anchoCampo(spec, *edit));
         switch (spec.tipo) {
         case CampoFila::Texto:
             break;

@@ -5,6 +5,14 @@
 #include "form/Catalogo.h"
 #include "form/HojaImpresa.h"
 #include "form/dialogs/OperacionesGrids.h"
+#include "form/dialogs/TFCapital.h"
+#include "form/dialogs/TFGridColaboracion.h"
+#include "form/dialogs/TFGridPersonalPropi.h"
+#include "form/dialogs/TFGridmaterial.h"
+#include "form/dialogs/TFGridviatges.h"
+#include "form/dialogs/TFmem2_5.h"
+#include "form/dialogs/TFmem2_6.h"
+#include "framework/TKWEditEx.h"
 #include "framework/TablaGrid.h"
 
 #include <QComboBox>
@@ -13,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
@@ -22,6 +31,8 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -40,7 +51,24 @@ const QHash<QString, QString> kValoresLargos = {
     // The years between the project's dates, typed no longer than 2 characters.
     {QStringLiteral("projdurada"), QStringLiteral("10,75")},
 };
-const QString kImporteLlarg = QStringLiteral("9.999.999.999,99");
+// The longest amount text: a table's total reaches it as rows are added, and an amount typed
+// into a field is written back with its thousands dots and decimals.
+const QString kImporteLlarg = QStringLiteral("999.999.999.999.999,99");
+
+// The fields whose rules write amount texts besides the budget lines and totals that start at
+// "0,00": amounts of money, staff and jobs.
+QStringList camposImporte()
+{
+    QStringList noms = {"solimport",        "importremuneracio", "dadesfac",       "dadesact",     "dadesplantilla",
+                        "dadesdespesard",   "dadesfactinter",    "prestotproj",    "lloctreballinici", "lloctreballfin",
+                        "llocstreball1",    "llocstreball2",     "costsalarial1",  "costsalarial2", "quantitattotal"};
+    const std::pair<const char *, int> numerats[] = {{"fitxempacfact", 4}, {"fitxempacplan", 4}, {"fpropi", 3}, {"fprivat", 7}, {"quantitatf", 3}};
+    for (const auto &[prefix, n] : numerats) {
+        for (int i = 1; i <= n; ++i)
+            noms << QString::fromLatin1(prefix) + QString::number(i);
+    }
+    return noms;
+}
 constexpr int kFilesAmbBarra = 30;
 
 // What a cut text is: where, and which text.
@@ -90,10 +118,10 @@ protected:
             const QString nom = campo->objectName();
             if (kValoresLargos.contains(nom))
                 campo->setText(kValoresLargos.value(nom));
+            else if (camposImporte().contains(nom) || campo->text() == QLatin1String("0,00"))
+                campo->setText(kImporteLlarg);
             else if (elemento.maximo > 0)
                 campo->setText(QString(elemento.maximo, u'M'));
-            else if (campo->text() == QLatin1String("0,00"))
-                campo->setText(kImporteLlarg);
         } else if (auto *llista = qobject_cast<QComboBox *>(control)) {
             for (int i = 0; i < llista->count(); ++i) {
                 if (llista->itemText(i).size() > llista->currentText().size())
@@ -312,6 +340,49 @@ TEST_F(TextosEnteros, ACellsTextNeverCoversTheCellBesideIt)
             tinta += imatge.pixelColor(x, y) != fons;
     }
     EXPECT_EQ(tinta, 0);
+}
+
+// Every amount field of the form, shown or hidden, holds the longest amount whole; each amount
+// field of the row editors the largest amount it accepts: the one its refusal of a larger one names.
+TEST_F(TextosEnteros, EveryAmountFieldShowsItsLongestValueWhole)
+{
+    QStringList tallats;
+    for (TKWEditEx *campo : formulario->findChildren<TKWEditEx *>()) {
+        if (!camposImporte().contains(campo->objectName()) && campo->text() != kImporteLlarg)
+            continue;
+        if (anchoTexto(campo, kImporteLlarg) > espacioDe(campo))
+            tallats << campo->objectName();
+    }
+    EXPECT_EQ(tallats.join(u' ').toStdString(), "");
+
+    tallats.clear();
+    const QRegularExpression limit(QStringLiteral("menor o igual que (.+)\\.$"));
+    QStringList comprovats;
+    const std::function<QDialog *()> editors[] = {
+        [] { return new TFmem2_5; },           [] { return new TFmem2_6; },        [] { return new TFCapital; },
+        [] { return new TFGridmaterial; },     [] { return new TFGridviatges; },   [] { return new TFGridPersonalPropi; },
+        [] { return new TFGridColaboracion; },
+    };
+    for (const auto &crear : editors) {
+        std::unique_ptr<QDialog> editor(crear());
+        editor->show();
+        for (TKWEditEx *campo : editor->findChildren<TKWEditEx *>()) {
+            if (!campo->Importe() || campo->isReadOnly())
+                continue;
+            prompt.messages.clear();
+            campo->setText(QString(campo->MaxLength() + 3, u'9'));
+            emit campo->exited();
+            const QRegularExpressionMatch major = limit.match(prompt.messages.value(0));
+            if (!major.hasMatch())
+                continue;
+            comprovats << campo->objectName();
+            if (anchoTexto(campo, major.captured(1)) > espacioDe(campo))
+                tallats << editor->windowTitle() + u'/' + campo->objectName() + u' ' + major.captured(1);
+        }
+    }
+    EXPECT_EQ(tallats.join(u'\n').toStdString(), "");
+    for (const char *nom : {"costprev", "subvencio", "facturacio", "import"})
+        EXPECT_TRUE(comprovats.contains(QString::fromLatin1(nom))) << nom;
 }
 
 } // namespace
