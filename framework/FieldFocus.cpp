@@ -40,14 +40,17 @@ FieldComponent *fieldHolding(QWidget *widget)
 // Follows the focus and runs the exit rules. It does not hold the focus anywhere: after a refusal
 // the focus is where the rule left it, in the field, and the window that the message made inactive
 // gives it to that field when it is activated again (the MDI area leaves its children's focus as
-// it is then). The only focus it gives is back to the field of a form being hidden, once.
+// it is then). The only focus it gives is back to the control of a form being hidden, once.
 class Tracker final : public QObject
 {
 public:
     Tracker()
         : QObject(qApp)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusArrived(now); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (!keptInHiddenForm(old, now))
+                focusArrived(now);
+        });
         qApp->installEventFilter(this);
     }
 
@@ -61,7 +64,7 @@ public:
     // then enter the field that holds the focus once the exit rule is over.
     void focusArrived(QWidget *now)
     {
-        if (m_inExitRule || m_givingBack || !now)
+        if (m_inExitRule || !now)
             return;
         QWidget *form = formOf(now);
         // The form itself taking the focus is no move to another of its controls: the MDI area
@@ -69,10 +72,6 @@ public:
         if (now == form)
             return;
         FieldComponent *left = activeField(form);
-        if (!form->isWindow() && form->isHidden()) {
-            giveBackInHiddenForm(left, now);
-            return;
-        }
         if (left && left != fieldHolding(now)) {
             m_active.remove(form);
             const QPointer<QWidget> window = now->window();
@@ -119,15 +118,24 @@ protected:
 private:
     // A form hidden inside its window (an MDI child that the MDI area hides on its way to another
     // application) hands the focus on to its next control, which the user did not choose: it goes
-    // back to the field being edited, where the form keeps it for the user's return. Nothing is
-    // left or entered, and the focus change this causes is not followed.
-    void giveBackInHiddenForm(FieldComponent *field, QWidget *now)
+    // back to the control that had it, where the form keeps it for the user's return. Nothing is
+    // left or entered, and the focus change this causes is not followed. True when `now` is in
+    // such a form.
+    bool keptInHiddenForm(QWidget *old, QWidget *now)
     {
-        if (!field || field == fieldHolding(now))
-            return;
-        m_givingBack = true;
-        field->widget()->setFocus(Qt::OtherFocusReason);
-        m_givingBack = false;
+        if (m_givingBack)
+            return true;
+        if (!now)
+            return false;
+        const QWidget *form = formOf(now);
+        if (form->isWindow() || !form->isHidden())
+            return false;
+        if (old && old != now && formOf(old) == form) {
+            m_givingBack = true;
+            old->setFocus(Qt::OtherFocusReason);
+            m_givingBack = false;
+        }
+        return true;
     }
 
     // A click gives the focus before it reaches the control clicked. When leaving the field for

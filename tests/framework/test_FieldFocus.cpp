@@ -281,6 +281,8 @@ protected:
                 field = new TKWEditEx;
                 layout->addWidget(field);
             }
+            buttons[f] = new QPushButton;
+            layout->addWidget(buttons[f]);
             forms[f] = area->addSubWindow(form);
             forms[f]->showMaximized();
         }
@@ -324,6 +326,7 @@ protected:
     QMdiArea *area = nullptr;
     QMdiSubWindow *forms[2] = {};
     TKWEditEx *fields[2][2] = {};
+    QPushButton *buttons[2] = {};
 };
 
 // Switching application (as Ctrl+F6 and the MDI area's own keys do) leaves the field being edited
@@ -346,6 +349,20 @@ TEST_F(FieldFocusTwoForms, SwitchingToTheOtherFormRunsNoExitRule)
     QTest::keyClick(fields[0][0], Qt::Key_Tab);
     EXPECT_EQ(exits.count(), 1);
     EXPECT_EQ(prompt.messages.size(), 1);
+}
+
+// The focus left on a control that is no field comes back there too: no field is entered on the way.
+TEST_F(FieldFocusTwoForms, SwitchingBackFindsTheFocusWhereItWas)
+{
+    buttons[0]->setFocus();
+    ASSERT_EQ(FieldFocus::activeField(buttons[0]), nullptr);
+    QSignalSpy entries(fields[0][0], &TKWEditEx::entered);
+
+    area->activateNextSubWindow();
+    area->activatePreviousSubWindow();
+    EXPECT_TRUE(buttons[0]->hasFocus());
+    EXPECT_EQ(entries.count(), 0);
+    EXPECT_EQ(FieldFocus::activeField(buttons[0]), nullptr);
 }
 
 // After a refusal the other form takes the focus as the user asks, by switching application or,
