@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,9 @@ TFConfig::TFConfig(const QString &rutaPeticion, QWidget *parent)
     BAceptar = new QPushButton(QStringLiteral("Cancelar"), AdvPanel1);
     BAceptar->setObjectName(QStringLiteral("BAceptar"));
     BAceptar->setEnabled(false);
+    // Enter answers the button that has the focus, as in a dialog.
+    Biniciar->setAutoDefault(true);
+    BAceptar->setAutoDefault(true);
     connect(Biniciar, &QPushButton::clicked, this, &TFConfig::BiniciarClick);
     connect(BAceptar, &QPushButton::clicked, this, &TFConfig::BAceptarClick);
 
@@ -397,6 +401,18 @@ void TFConfig::BiniciarClick()
     BAceptar->setEnabled(true);
     BAceptar->setText(Texto("Cancel·la", "Cancelar"));
     Chequear();
+}
+
+// Once a run is over, "Tancar" is the window's default answer: Enter and Escape press it wherever
+// the focus is (a button with the focus takes Enter itself).
+void TFConfig::keyPressEvent(QKeyEvent *event)
+{
+    const bool respuesta = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+    if (respuesta && !m_enCurso && BAceptar->isEnabled()) {
+        BAceptar->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Closing cancels the run first. A run still unwinding from its wait keeps the window open until

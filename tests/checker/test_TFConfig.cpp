@@ -11,6 +11,7 @@
 #include "QStringPrinter.h"
 #include "TempProgramFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +247,67 @@ TEST_F(TFConfigTest, CloseButtonAfterTheRunClosesTheWindow)
     control<QPushButton>(*ventana, "BAceptar")->click();
 
     EXPECT_FALSE(ventana->isVisible());
+}
+
+// Once a run is over, Enter and Escape close the window wherever the focus is, as a dialog's
+// default button does; a button with the focus answers Enter itself.
+TEST_F(TFConfigTest, EnterOrEscapeAfterTheRunClosesTheWindow)
+{
+    struct Caso {
+        const char *enfocado;
+        Qt::Key tecla;
+        bool cancelada;
+        bool cierra;
+    };
+    const Caso casos[] = {
+        {"rv1", Qt::Key_Return, false, true},
+        {"rv1", Qt::Key_Enter, false, true},
+        {"rv1", Qt::Key_Escape, false, true},
+        {"BAceptar", Qt::Key_Return, false, true},
+        {"rv1", Qt::Key_Escape, true, true},
+        // After a cancel "Inicia" starts the run again.
+        {"Biniciar", Qt::Key_Return, true, false},
+    };
+    for (const Caso &caso : casos) {
+        const auto ventana = crear();
+        ventana->show();
+        ventana->Timer2.stop();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        if (caso.cancelada)
+            QTimer::singleShot(0, control<QPushButton>(*ventana, "BAceptar"), &QPushButton::click);
+        ventana->Chequear();
+        control<QWidget>(*ventana, caso.enfocado)->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), caso.tecla);
+
+        EXPECT_EQ(ventana->isVisible(), !caso.cierra) << caso.enfocado << " " << caso.tecla;
+        if (!caso.cierra) {
+            EXPECT_EQ(lineas(*ventana).size(), 3) << "the run started again";
+        }
+    }
+}
+
+// While the run goes on, Enter and Escape leave the window as it is.
+TEST_F(TFConfigTest, EnterOrEscapeDuringTheRunCloseNothing)
+{
+    const auto ventana = crear();
+    ventana->setPausa(10000);
+    ventana->show();
+    ventana->Timer2.stop();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    bool abierta = false;
+    QTimer::singleShot(100, ventana.get(), [&] {
+        control<QWidget>(*ventana, "rv1")->setFocus();
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape})
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+        abierta = ventana->isVisible() && ventana->EnCurso();
+        ventana->Cancelar();
+    });
+
+    ventana->Chequear();
+
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(ventana->isVisible());
 }
 
 TEST_F(TFConfigTest, TheRunStartsAfterTheFirstShowingOnly)
