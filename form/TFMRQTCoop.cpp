@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -230,7 +231,7 @@ void TFMRQTCoop::construirPaginas()
     // A click on a tab gives the page control the focus, as ConfirmarCampoActivo does: the field
     // being edited is left, and no field of the page brought forward is entered.
     const auto crear = [](QWidget *padre, const QString &nombre) {
-        auto *paginas = new QTabWidget(padre);
+        auto *paginas = new ControlPaginas(padre);
         paginas->setObjectName(nombre);
         paginas->tabBar()->setFocusPolicy(Qt::StrongFocus);
         return paginas;
@@ -240,6 +241,19 @@ void TFMRQTCoop::construirPaginas()
     m_paginas = crear(this, QStringLiteral("AdvPageControl1"));
     m_paginas->setUsesScrollButtons(true);
     marco->addWidget(m_paginas);
+    // Wherever the focus is in the form, Ctrl+Tab and Ctrl+PageDown bring the next page forward,
+    // Ctrl+Shift+Tab and Ctrl+PageUp the previous one. As shortcuts they come before the MDI
+    // area's own use of Ctrl+Tab (switching windows).
+    const std::pair<QKeySequence, int> teclas[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &[tecla, paso] : teclas) {
+        new QShortcut(tecla, m_paginas, this, [this, paso] { runGuarded(this, [this, paso] { PasarPagina(paso); }); },
+                      Qt::WidgetWithChildrenShortcut);
+    }
 
     QHash<QString, QTabWidget *> controles{{m_paginas->objectName(), m_paginas}};
     for (const Catalogo::Pagina &pagina : Catalogo::paginas()) {

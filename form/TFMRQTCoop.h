@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/xml/UXMLDadesEmpreses.h"
+#include "form/ControlPaginas.h"
 #include "framework/TFSolicitud.h"
 
 #include <QImage>
@@ -13,7 +14,6 @@
 
 class QMdiArea;
 class QPushButton;
-class QTabWidget;
 class ReglasCampos;
 
 // The grant application form: the agency's paper form on tab pages, one window per open
@@ -84,7 +84,10 @@ public:
     // "Visualitzar arxiu": the desktop opens the attached report.
     void bt_visorClick();
 
-    QTabWidget *Paginas() const { return m_paginas; }
+    ControlPaginas *Paginas() const { return m_paginas; }
+    // Brings the next (paso 1) or previous (paso -1) page that shows forward, round from the last
+    // to the first, once the field being edited has accepted its value.
+    void PasarPagina(int paso);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,7 +145,7 @@ private:
     // The printable document, with or without the barcode picture and the report.
     std::shared_ptr<TXMLVEXDOC> construirVEXDOC(bool borrador, const QString &codigo, bool conBarras);
 
-    QTabWidget *m_paginas = nullptr;
+    ControlPaginas *m_paginas = nullptr;
     QPushButton *m_bteditar = nullptr;
     ReglasCampos *m_reglas = nullptr;
     std::optional<UXMLDadesEmpreses::TXMLEmpresesType> m_respuestaEmpresa;

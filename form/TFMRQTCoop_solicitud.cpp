@@ -130,6 +130,14 @@ bool TFMRQTCoop::ConfirmarCampoActivo()
     return FieldFocus::moveTo(m_paginas->tabBar());
 }
 
+void TFMRQTCoop::PasarPagina(int paso)
+{
+    // As a click on a tab: the field being edited is left first, and a value it refuses keeps its
+    // page in front.
+    if (ConfirmarCampoActivo())
+        m_paginas->PasarPagina(paso);
+}
+
 void TFMRQTCoop::BteditarClick()
 {
     // The new content is built in memory and replaces the file whole: a failure on the way leaves

@@ -4,7 +4,9 @@
 #include "GridRows.h"
 #include "SolicitudesPrueba.h"
 #include "core/FileIO.h"
+#include "core/Mensajes.h"
 #include "form/Catalogo.h"
+#include "framework/FabricaSolicitud.h"
 #include "framework/FieldFocus.h"
 #include "framework/TCheckBoxEx.h"
 #include "framework/TColor.h"
@@ -12,16 +14,20 @@
 #include "framework/TKWEditEx.h"
 #include "framework/TMemoEx.h"
 #include "framework/TablaGrid.h"
+#include "shell/TFPrincipal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QTest>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QWheelEvent>
 
 using namespace FicheroDatos;
 using Catalogo::Elemento;
@@ -499,6 +505,177 @@ TEST_F(SolicitudTest, AClickOnATabGivesThePageControlTheFocus)
         EXPECT_EQ(QApplication::focusWidget(), paginas->tabBar()) << clic.hoja;
         EXPECT_EQ(FieldFocus::activeField(formulario), nullptr) << clic.hoja;
     }
+}
+
+// The main window with two applications of the store open, the second one active, as the user
+// has them when the page and window keys are pressed.
+class TecladoTest : public SolicitudesPrueba
+{
+protected:
+    TecladoTest()
+    {
+        QFile::copy(QStringLiteral(TAVEX_DIST_DIR "/") + kMessageLibraryFile, carpeta.file(kMessageLibraryFile));
+        FabricaSolicitud::Registrar([](QMdiArea *area) -> TFSolicitud * { return CrearFMRQTCoop(area); });
+        principal.show();
+        for (const QString &nombre : {QStringLiteral("primera"), QStringLiteral("segona")}) {
+            crearSolicitud(nombre);
+            principal.Abrir(nombre);
+        }
+        QApplication::setActiveWindow(&principal);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&principal));
+    }
+    ~TecladoTest() override { FabricaSolicitud::Registrar({}); }
+
+    TFMRQTCoop *activo() const { return qobject_cast<TFMRQTCoop *>(principal.FormularioActivo()); }
+    template <typename T = QWidget>
+    T *control(const char *nombre) const { return activo()->findChild<T *>(QString::fromLatin1(nombre)); }
+    static void teclear(QKeyCombination tecla) { QTest::keyClick(QApplication::focusWidget(), tecla.key(), tecla.keyboardModifiers()); }
+    static QString pagina(const QTabWidget *paginas) { return paginas->currentWidget()->objectName(); }
+
+    // Declared after the fake environment: the main window is the forms' environment here.
+    TFPrincipal principal;
+};
+
+// As a page control does, the keys go round the pages that show, from the last to the first,
+// whether the focus is in a field, in a box or on the tab bar, also on an inner page.
+TEST_F(TecladoTest, CtrlTabAndCtrlPageDownBringTheNextShownPageWhereverTheFocusIs)
+{
+    struct Caso
+    {
+        const char *foco;
+        QKeyCombination tecla;
+        QStringList paginas;
+    };
+    const QStringList adelante{"pagina2", "pagina3", "pagina4", "pagina1"};
+    const Caso casos[] = {
+        {"solmunif", Qt::CTRL | Qt::Key_Tab, adelante},
+        {"sol1", Qt::CTRL | Qt::Key_PageDown, adelante},
+        {"AdvPageControl1", Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, {"pagina4", "pagina3", "pagina2", "pagina1"}},
+        {"AdvPageControl3", Qt::CTRL | Qt::Key_Tab, {"pagina4", "pagina1", "pagina2", "pagina3"}},
+        {"prestotproj", Qt::CTRL | Qt::Key_PageUp, {"pagina2", "pagina1", "pagina4", "pagina3"}},
+    };
+    TFMRQTCoop *formulario = activo();
+    for (const Caso &caso : casos) {
+        formulario->Paginas()->setCurrentIndex(0);
+        QWidget *foco = control(caso.foco);
+        if (auto *paginas = qobject_cast<QTabWidget *>(foco)) {
+            formulario->EnfocarControl(paginas);
+            paginas->tabBar()->setFocus();
+        } else {
+            formulario->EnfocarControl(foco);
+        }
+        QStringList vistas;
+        for (int i = 0; i < caso.paginas.size(); ++i) {
+            teclear(caso.tecla);
+            vistas << pagina(formulario->Paginas());
+        }
+
+        EXPECT_EQ(vistas, caso.paginas) << caso.foco;
+        EXPECT_EQ(principal.FormularioActivo(), formulario) << caso.foco;
+        EXPECT_EQ(QApplication::focusWidget(), formulario->Paginas()->tabBar()) << caso.foco;
+        EXPECT_EQ(FieldFocus::activeField(formulario), nullptr) << caso.foco;
+    }
+}
+
+// A declaration page ticked on the first page takes its turn among the pages.
+TEST_F(TecladoTest, APageShownByItsBoxTakesItsTurn)
+{
+    TFMRQTCoop *formulario = activo();
+    control<QCheckBox>("sol2")->setChecked(true);
+    formulario->EnfocarControl(control("solmunif"));
+    QStringList vistas;
+    for (int i = 0; i < 5; ++i) {
+        teclear(Qt::CTRL | Qt::Key_Tab);
+        vistas << pagina(formulario->Paginas());
+    }
+    EXPECT_EQ(vistas, QStringList({"pagina2", "pagina3", "pagina4", "pagina5", "pagina1"}));
+}
+
+// The page changes as a click on its tab does: the field being edited is left first, and a value
+// it refuses keeps its page in front with the focus in it.
+TEST_F(TecladoTest, APageChangeLeavesTheFieldAndARefusedValueKeepsThePage)
+{
+    TFMRQTCoop *formulario = activo();
+    auto *dia = control<QLineEdit>("soldiaf");
+    formulario->EnfocarControl(dia);
+    QTest::keyClicks(dia, QStringLiteral("45"));
+
+    teclear(Qt::CTRL | Qt::Key_PageDown);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(pagina(formulario->Paginas()), QStringLiteral("pagina1"));
+    EXPECT_EQ(QApplication::focusWidget(), dia);
+
+    dia->setText(QStringLiteral("15"));
+    teclear(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(pagina(formulario->Paginas()), QStringLiteral("pagina2"));
+}
+
+// Hidden pages stay hidden: the arrow keys on a tab bar with the focus and the wheel over it step
+// only between the tabs that show, and stop at the last one.
+TEST_F(TecladoTest, ArrowsAndTheWheelOnTheTabBarShowOnlyShownPages)
+{
+    enum class Gesto { Derecha, Izquierda, RuedaAbajo, RuedaArriba };
+    struct Caso
+    {
+        const char *paginas;
+        const char *desde;
+        Gesto gesto;
+        QStringList vistas;
+    };
+    const QStringList adelante{"pagina2", "pagina3", "pagina4", "pagina4"};
+    const QStringList atras{"pagina3", "pagina2", "pagina1", "pagina1"};
+    const Caso casos[] = {
+        {"AdvPageControl1", "pagina1", Gesto::Derecha, adelante},
+        {"AdvPageControl1", "pagina4", Gesto::Izquierda, atras},
+        {"AdvPageControl1", "pagina1", Gesto::RuedaAbajo, adelante},
+        {"AdvPageControl1", "pagina4", Gesto::RuedaArriba, atras},
+        {"AdvPageControl3", "AdvTabSheet2", Gesto::Derecha, {"AdvTabSheet4", "AdvTabSheet4"}},
+        {"AdvPageControl3", "AdvTabSheet4", Gesto::RuedaArriba, {"AdvTabSheet2", "AdvTabSheet1", "AdvTabSheet1"}},
+    };
+    TFMRQTCoop *formulario = activo();
+    for (const Caso &caso : casos) {
+        auto *paginas = control<QTabWidget>(caso.paginas);
+        formulario->EnfocarControl(control(caso.desde));
+        QTabBar *barra = paginas->tabBar();
+        barra->setFocus();
+        QStringList vistas;
+        for (int i = 0; i < caso.vistas.size(); ++i) {
+            if (caso.gesto == Gesto::Derecha || caso.gesto == Gesto::Izquierda) {
+                QTest::keyClick(barra, caso.gesto == Gesto::Derecha ? Qt::Key_Right : Qt::Key_Left);
+            } else {
+                const QPointF punto = barra->rect().center();
+                QWheelEvent rueda(punto, barra->mapToGlobal(punto), QPoint(), QPoint(0, caso.gesto == Gesto::RuedaAbajo ? -120 : 120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(barra, &rueda);
+            }
+            vistas << pagina(paginas);
+        }
+        EXPECT_EQ(vistas, caso.vistas) << caso.paginas << " from " << caso.desde;
+    }
+}
+
+// A hidden page comes forward to show one of its controls (an entry of the error list), with its
+// tab still hidden; the keys then go on among the pages that show.
+TEST_F(TecladoTest, AHiddenPageComesForwardOnlyToShowAControl)
+{
+    TFMRQTCoop *formulario = activo();
+    QTabWidget *paginas = formulario->Paginas();
+    auto *ruta = control("ruta");
+    const int memoria = paginas->indexOf(control("pagina7"));
+
+    formulario->EnfocarControl(ruta);
+    EXPECT_EQ(paginas->currentIndex(), memoria);
+    EXPECT_FALSE(paginas->isTabVisible(memoria));
+
+    paginas->tabBar()->setFocus();
+    QTest::keyClick(paginas->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(pagina(paginas), QStringLiteral("pagina4"));
+
+    formulario->EnfocarControl(ruta);
+    teclear(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_EQ(pagina(paginas), QStringLiteral("pagina1"));
+    EXPECT_EQ(principal.FormularioActivo(), formulario);
 }
 
 TEST_F(SolicitudTest, LastCreatedFormIsForgottenWhenItsWindowCloses)
