@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 #include <algorithm>
@@ -73,6 +74,7 @@ TFPrincipal::TFPrincipal(QWidget *parent)
     crearMenus();
     crearBarrasHerramientas();
     crearBarraEstado();
+    crearTeclasVentanas();
     SetIdioma(1);
     EntornoSolicitud::install(this);
     // Available only while the active form shows a submission code: the forms say so.
@@ -227,6 +229,23 @@ void TFPrincipal::crearVentanaErrores()
     m_ventanaErrores->IrAError = [this](const QString &solicitud, const QString &control) {
         runGuarded(this, [&] { IrAError(solicitud, control); });
     };
+}
+
+void TFPrincipal::crearTeclasVentanas()
+{
+    // As MDI programs do on Windows: Ctrl+F6 and Ctrl+Shift+F6 go to the next and previous
+    // application window, and Ctrl+F4 closes the active one, with its save question, as the
+    // platform's Close keys (Ctrl+W) do. Where those keys hold Ctrl+F4 already, the window's own
+    // Close action answers it: a second shortcut would make the key ambiguous.
+    new QShortcut(Qt::CTRL | Qt::Key_F6, this, m_mdiArea, &QMdiArea::activateNextSubWindow);
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, this, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
+    const QKeySequence cerrar(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(cerrar)) {
+        new QShortcut(cerrar, this, this, [this] {
+            if (QMdiSubWindow *window = m_mdiArea->activeSubWindow())
+                window->close();
+        });
+    }
 }
 
 void TFPrincipal::editarEnFoco(const char *operation)

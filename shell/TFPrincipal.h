@@ -80,6 +80,8 @@ private:
     void crearBarrasHerramientas();
     void crearBarraEstado();
     void crearVentanaErrores();
+    // The keys that go round the application windows and close the active one.
+    void crearTeclasVentanas();
 
     // Each action works on the focused edit control, when it has that operation.
     void editarEnFoco(const char *operation);

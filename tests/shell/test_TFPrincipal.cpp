@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTextBrowser>
 #include <QStatusBar>
 #include <QToolBar>
@@ -261,6 +262,38 @@ TEST(TFPrincipal, EditarStartsDisabledAndWindowActionsFollowTheChildren)
     EXPECT_TRUE(windowActionsEnabled());
     second->close();
     EXPECT_TRUE(windowActionsDisabled());
+}
+
+// As in MDI programs on Windows: Ctrl+F6 and Ctrl+Shift+F6 go round the application windows,
+// Ctrl+F4 closes the active one, as the platform's Close keys (Ctrl+W) do.
+TEST(TFPrincipal, CtrlF6GoesRoundTheWindowsAndCtrlF4ClosesTheActiveOne)
+{
+    TFPrincipal main;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QList<QMdiSubWindow *> windows = {openForm(main), openForm(main), openForm(main)};
+    const auto press = [&](QKeyCombination keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &main, keys.key(), keys.keyboardModifiers());
+        return windows.indexOf(main.mdiArea()->activeSubWindow());
+    };
+
+    ASSERT_EQ(main.mdiArea()->activeSubWindow(), windows[2]);
+    EXPECT_EQ(press(Qt::CTRL | Qt::Key_F6), 0);
+    EXPECT_EQ(press(Qt::CTRL | Qt::Key_F6), 1);
+    EXPECT_EQ(press(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), 0);
+    EXPECT_EQ(press(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), 2);
+
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_F4, Qt::CTRL | Qt::Key_W}) {
+        QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        auto *form = static_cast<FakeForm *>(active->widget());
+        press(keys);
+        EXPECT_EQ(form->closeRequests, 1) << QKeySequence(keys).toString().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(main.mdiArea()->subWindowList().contains(active)) << QKeySequence(keys).toString().toStdString();
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
 }
 
 struct ExitCase
