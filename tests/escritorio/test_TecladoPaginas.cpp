@@ -1,0 +1,127 @@
+// The keys of the pages and of the application windows on a real desktop: the main window
+// maximised under a window manager, every key going through the X server.
+#include "EscritorioPrueba.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+class TecladoPaginas : public EscritorioPrueba
+{
+protected:
+    void SetUp() override
+    {
+        EscritorioPrueba::SetUp();
+        qApp->installEventFilter(&m_recibidas);
+    }
+
+    // Types the keys (as xdotool names them) and waits until the program has been handed each one.
+    void teclas(const QStringList &nombres)
+    {
+        const int antes = m_recibidas.cuantas;
+        xdotool(QStringList{"key", "--delay", "60"} + nombres);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_recibidas.cuantas >= antes + nombres.size(); }, 5000))
+            << nombres.join(' ').toStdString();
+    }
+
+    // From now on, every page that the page control brings forward, by name.
+    void seguir(QTabWidget *paginas)
+    {
+        QObject::connect(paginas, &QTabWidget::currentChanged, paginas,
+                         [this, paginas](int indice) { vistas << paginas->widget(indice)->objectName(); });
+    }
+
+    QMdiSubWindow *activa() const { return principal->mdiArea()->activeSubWindow(); }
+
+    QStringList vistas;
+
+private:
+    // Counts the keys released in the program (modifiers aside), each once however far its event
+    // travels: a key typed has done what it does once its release arrives.
+    struct TeclasRecibidas : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyRelease && event->spontaneous()) {
+                const auto *tecla = static_cast<QKeyEvent *>(event);
+                if (tecla->key() != Qt::Key_Control && tecla->key() != Qt::Key_Shift && tecla->timestamp() != m_ultima) {
+                    m_ultima = tecla->timestamp();
+                    ++cuantas;
+                }
+            }
+            return false;
+        }
+        int cuantas = 0;
+        quint64 m_ultima = 0;
+    } m_recibidas;
+};
+
+// Right on the tab bar that has the focus goes through the pages that show and stops at the last;
+// no hidden page comes forward.
+TEST_F(TecladoPaginas, RightOnTheTabBarShowsOnlyTheShownPages)
+{
+    QWidget *formulario = abrir(QStringLiteral("prova"));
+    ASSERT_TRUE(formulario);
+    auto *paginas = control<QTabWidget>(formulario, "AdvPageControl1");
+    clicar(paginas->tabBar(), paginas->tabBar()->tabRect(0).center());
+    ASSERT_EQ(QApplication::focusWidget(), paginas->tabBar());
+    seguir(paginas);
+
+    teclas(QStringList(paginas->count(), QStringLiteral("Right")) << QStringLiteral("Left"));
+
+    EXPECT_EQ(vistas, QStringList({"pagina2", "pagina3", "pagina4", "pagina3"}));
+}
+
+// Ctrl+Tab, Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp change the page of the application
+// worked in, from a field, with one application open or two.
+class CtrlTab : public TecladoPaginas, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CtrlTab, ChangesThePageOfTheApplicationWorkedIn)
+{
+    QWidget *formulario = nullptr;
+    for (int i = 0; i < GetParam(); ++i)
+        formulario = abrir(QStringLiteral("prova%1").arg(i));
+    ASSERT_TRUE(formulario);
+    QMdiSubWindow *marco = activa();
+    ASSERT_EQ(marco->widget(), formulario);
+    clicar(control(formulario, "solmunif"));
+    seguir(control<QTabWidget>(formulario, "AdvPageControl1"));
+
+    teclas({"ctrl+Tab", "ctrl+Next", "ctrl+shift+Tab", "ctrl+Prior", "ctrl+shift+Tab"});
+
+    EXPECT_EQ(vistas, QStringList({"pagina2", "pagina3", "pagina2", "pagina1", "pagina4"}));
+    EXPECT_EQ(activa(), marco);
+}
+
+INSTANTIATE_TEST_SUITE_P(AmbGestorDeFinestres, CtrlTab, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int> &info) { return QStringLiteral("Aplicacions%1").arg(info.param).toStdString(); });
+
+// Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous application, Ctrl+F4 closes the
+// active one with its save question.
+TEST_F(TecladoPaginas, CtrlF6SwitchesApplicationsAndCtrlF4ClosesOne)
+{
+    QWidget *primera = abrir(QStringLiteral("primera"));
+    QWidget *segona = abrir(QStringLiteral("segona"));
+    QWidget *tercera = abrir(QStringLiteral("tercera"));
+    ASSERT_TRUE(primera && segona && tercera);
+    clicar(control(tercera, "solmunif"));
+
+    teclas({"ctrl+F6"});
+    EXPECT_EQ(activa()->widget(), primera);
+    teclas({"ctrl+shift+F6"});
+    EXPECT_EQ(activa()->widget(), tercera);
+    teclas({"ctrl+shift+F6"});
+    EXPECT_EQ(activa()->widget(), segona);
+
+    // A new application was never saved: its save question comes first.
+    responderCaja(Respuesta::Teclat);
+    teclas({"ctrl+F4"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return principal->mdiArea()->subWindowList().size() == 2; }, 5000));
+    EXPECT_EQ(mensajes, QStringList{QStringLiteral("Desitja guardar les dades de segona?")});
+    for (QMdiSubWindow *marco : principal->mdiArea()->subWindowList())
+        EXPECT_NE(marco->widget(), segona);
+}
+
+} // namespace
