@@ -678,6 +678,28 @@ TEST_F(TecladoTest, AHiddenPageComesForwardOnlyToShowAControl)
     EXPECT_EQ(principal.FormularioActivo(), formulario);
 }
 
+// Ctrl+F6 and Ctrl+Shift+F6 go to the other application as a click on it does: the field being
+// edited is not left, and its rule runs when the user leaves it inside its own form.
+TEST_F(TecladoTest, CtrlF6SwitchesApplicationsAndLeavesNoField)
+{
+    TFMRQTCoop *segona = activo();
+    auto *dia = control<QLineEdit>("soldiaf");
+    segona->EnfocarControl(dia);
+    QTest::keyClicks(dia, QStringLiteral("45"));
+
+    teclear(Qt::CTRL | Qt::Key_F6);
+    ASSERT_NE(activo(), segona);
+    EXPECT_EQ(activo()->NombreSolicitud(), QStringLiteral("primera"));
+    teclear(Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
+    EXPECT_EQ(activo(), segona);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(dia->text(), QStringLiteral("45"));
+
+    segona->EnfocarControl(dia);
+    teclear(Qt::Key_Tab);
+    EXPECT_EQ(prompt.messages.size(), 1);
+}
+
 TEST_F(SolicitudTest, LastCreatedFormIsForgottenWhenItsWindowCloses)
 {
     crearSolicitud();
