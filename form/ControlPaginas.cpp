@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QWheelEvent>
 
@@ -61,6 +63,22 @@ protected:
             return event->accept();
         m_giro = 0;
         event->setAccepted(avanzar(muescas > 0 ? -1 : 1, false));
+    }
+
+    // A hidden page in front (brought there to show one of its controls) has no tab to draw as
+    // the current one; the bar would still draw the hidden tab's caption at its corner.
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (currentIndex() < 0 || isTabVisible(currentIndex()))
+            return QTabBar::paintEvent(event);
+        QStylePainter pintor(this);
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i))
+                continue;
+            QStyleOptionTab pestana;
+            initStyleOption(&pestana, i);
+            pintor.drawControl(QStyle::CE_TabBarTab, pestana);
+        }
     }
 
 private:

@@ -667,6 +667,11 @@ TEST_F(TecladoTest, AHiddenPageComesForwardOnlyToShowAControl)
     formulario->EnfocarControl(ruta);
     EXPECT_EQ(paginas->currentIndex(), memoria);
     EXPECT_FALSE(paginas->isTabVisible(memoria));
+    // Whichever hidden page is in front, the tab bar shows the same tabs: no hidden caption.
+    const QImage conMemoria = paginas->tabBar()->grab().toImage();
+    paginas->setCurrentIndex(paginas->indexOf(control("assesories")));
+    EXPECT_EQ(paginas->tabBar()->grab().toImage(), conMemoria);
+    formulario->EnfocarControl(ruta);
 
     paginas->tabBar()->setFocus();
     QTest::keyClick(paginas->tabBar(), Qt::Key_Left);
