@@ -312,9 +312,11 @@ bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const 
     m_vigilante.stop();
     m_plazo.stop();
 
-    // The library wanted to send the request again without a login to explain it: the connection
-    // broke before any reply.
-    const bool cortada = reply->error() == QNetworkReply::ContentReSendError;
+    // The connection broke before any reply: the library wanted to send the request again without
+    // a login to explain it, or (for a reset while the body goes out) it gives the break no name.
+    const bool sinRespuesta = !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool cortada = sinRespuesta
+        && (reply->error() == QNetworkReply::ContentReSendError || reply->error() == QNetworkReply::UnknownNetworkError);
     leerFinal();
     m_reply = nullptr;
     reply->disconnect(this);
