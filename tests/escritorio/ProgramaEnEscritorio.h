@@ -2,7 +2,9 @@
 
 #include "EscritorioPrueba.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QDomDocument>
 #include <QHash>
 #include <QRect>
@@ -126,13 +128,14 @@ protected:
         return QTest::qWaitFor([&] { return (ventanaActiva().id == id) == activa; }, 5000);
     }
 
-    // "Fitxer", "Desa".
-    static void desar()
+    // "Fitxer", "Desa", and the wait until the program has written the application again.
+    void desar()
     {
+        const QDateTime antes = QFileInfo(fichero()).lastModified();
         EscritorioPrueba::xdotool({"key", "alt+f"});
-        QTest::qWait(500);
+        QTest::qWait(500); // the menu opens
         EscritorioPrueba::xdotool({"key", "d"});
-        QTest::qWait(2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(fichero()).lastModified() != antes; }, 30000)) << "the application was not saved";
     }
 
     QTemporaryDir carpeta;
