@@ -63,6 +63,30 @@ protected:
     QLineEdit *dia = nullptr;
 };
 
+// Maximised, Ctrl+F6 to the other application and back runs no rule: the day is as it was typed
+// and has the focus again. Tab then refuses it, and the digits typed after the message are the day.
+TEST_F(DosSolicitudes, MaximisedCtrlF6RunsNoRuleOnTheWayAndBack)
+{
+    clicar(dia);
+    ASSERT_TRUE(enfocat(dia));
+    teclejar(QStringLiteral("45"));
+    tecla(QStringLiteral("ctrl+F6"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return principal->FormularioActivo() == static_cast<QObject *>(primera); }, 5000));
+    tecla(QStringLiteral("ctrl+F6"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return principal->FormularioActivo() == static_cast<QObject *>(segona); }, 5000));
+    EXPECT_TRUE(enfocat(dia));
+    EXPECT_EQ(dia->text(), QStringLiteral("45"));
+    EXPECT_TRUE(mensajes.isEmpty());
+
+    responderCaja(Respuesta::Teclat);
+    tecla(QStringLiteral("Tab"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !mensajes.isEmpty(); }, 5000)) << "no message was shown";
+    esperarPrincipalActiva();
+    EXPECT_TRUE(enfocat(dia));
+    EXPECT_TRUE(escriure(dia, QStringLiteral("15")));
+    EXPECT_EQ(mensajes.size(), 1);
+}
+
 // Tiled, after a refusal in one application the user clicks a field of the other one: it takes
 // the focus and what is typed there, the refused field stays empty and still holds the focus of
 // its own application when the user clicks back into it. No exit rule runs on the way.
