@@ -29,6 +29,14 @@ namespace {
 const QString kSinConexion = QStringLiteral(
     "Error transferint dades amb el servidor. Comprovi que la seva connexió a internet està habilitada. ");
 
+// Writes a test authority's certificate where a test has it trusted or looked up.
+void escribirAutoridad(const QString &ruta, const QByteArray &pem)
+{
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(pem);
+}
+
 class Peticion : public testing::Test
 {
 protected:
@@ -211,9 +219,7 @@ protected:
     }
     void confiarEnLaAutoridad() const
     {
-        QFile fichero(carpeta.file(QStringLiteral("autoritats.pem")));
-        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
-        fichero.write(s_autoridad->autoridadPem);
+        escribirAutoridad(carpeta.file(QStringLiteral("autoritats.pem")), s_autoridad->autoridadPem);
     }
     tfConexion conexionTls() const
     {
@@ -268,11 +274,8 @@ TEST_F(PeticionTls, ARefusedCertificateIsSaidWithItsReasonAndNothingIsSent)
         const AutoridadPrueba autoridad = AutoridadPrueba::crear(error, caso.defecto);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         QFile::remove(carpeta.file(QStringLiteral("autoritats.pem")));
-        if (caso.confiada) {
-            QFile fichero(carpeta.file(QStringLiteral("autoritats.pem")));
-            ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
-            fichero.write(autoridad.autoridadPem);
-        }
+        if (caso.confiada)
+            escribirAutoridad(carpeta.file(QStringLiteral("autoritats.pem")), autoridad.autoridadPem);
         ServidorPrueba servidor(autoridad.certificado, autoridad.clave);
         tfConexion conexion = conexionA(servidor);
         conexion.ssl = true;
@@ -370,11 +373,7 @@ TEST_F(PeticionTls, EveryAuthorityOfTheMachinesOpenSslStoreIsTrusted)
 {
     QTemporaryDir fuera;
     const QString autoridad = fuera.filePath(QStringLiteral("autoritat"));
-    {
-        QFile fichero(autoridad);
-        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
-        fichero.write(s_autoridad->autoridadPem);
-    }
+    escribirAutoridad(autoridad, s_autoridad->autoridadPem);
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
                                               QStringLiteral("-in"), autoridad});
@@ -419,11 +418,7 @@ TEST_F(PeticionTls, TheMachinesAuthoritiesAreReadOncePerRun)
 {
     QTemporaryDir fuera;
     const QString paquete = fuera.filePath(QStringLiteral("autoritats-de-la-maquina.pem"));
-    {
-        QFile fichero(paquete);
-        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
-        fichero.write(s_autoridad->autoridadPem);
-    }
+    escribirAutoridad(paquete, s_autoridad->autoridadPem);
     VariableDeEntorno ficheroDelAlmacen("SSL_CERT_FILE", paquete.toLocal8Bit());
     VariableDeEntorno carpetaDelAlmacen("SSL_CERT_DIR", fuera.filePath(QStringLiteral("sense-carpeta")).toLocal8Bit());
     const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
