@@ -76,19 +76,82 @@ bool copiaTemporal(const QString &nombreFichero)
     return patron.match(nombreFichero).hasMatch();
 }
 
-void copiarArbol(const std::filesystem::path &origen, const std::filesystem::path &destino)
+// A link where the copy goes is replaced, never written through: the user was asked about the
+// entry of their folder, not about wherever the link leads (another application of the store,
+// say). It is the link itself that goes.
+void quitarEnlace(const QString &enlace)
+{
+    QFile link(enlace);
+    if (!link.remove())
+        throw EAppError(QStringLiteral("No es pot substituir l'enllaç %1: %2").arg(enlace, link.errorString()));
+}
+
+// Copies the file's bytes as the file `destino` itself.
+void escribirCopia(const QString &origen, const QString &destino)
+{
+    const QFileInfo info(destino);
+    if (info.isSymLink())
+        quitarEnlace(destino);
+    else if (info.isDir())
+        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom.").arg(destino));
+    FileIO::copyPrivately(origen, destino);
+}
+
+// Makes `destino` a folder of its own, keeping what an existing folder holds.
+void crearCarpeta(const QString &destino)
+{
+    const QFileInfo info(destino);
+    if (info.isSymLink())
+        quitarEnlace(destino);
+    else if (info.exists() && !info.isDir())
+        throw EAppError(QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom.").arg(destino));
+    std::error_code error;
+    std::filesystem::create_directories(ruta(destino), error);
+    if (error)
+        throw EAppError(QStringLiteral("No es pot crear la carpeta %1: %2").arg(destino, QString::fromLocal8Bit(error.message())));
+}
+
+// Copies the folder's files into `destino`, adding each file written to `escritos`. In name order,
+// so that a copy that stops has written a part the user can be told.
+void copiarArbol(const QString &origen, const QString &destino, QStringList &escritos)
 {
     namespace fs = std::filesystem;
-    fs::create_directories(destino);
-    for (const fs::directory_entry &entrada : fs::directory_iterator(origen)) {
+    crearCarpeta(destino);
+    std::vector<fs::directory_entry> entradas{fs::directory_iterator(ruta(origen)), fs::directory_iterator()};
+    std::sort(entradas.begin(), entradas.end(), [](const fs::directory_entry &una, const fs::directory_entry &otra) {
+        return una.path().filename() < otra.path().filename();
+    });
+    for (const fs::directory_entry &entrada : entradas) {
         const fs::file_status estado = entrada.symlink_status();
-        const fs::path objetivo = destino / entrada.path().filename();
-        if (fs::is_directory(estado))
-            copiarArbol(entrada.path(), objetivo);
-        else if (fs::is_regular_file(estado))
-            FileIO::copyPrivately(QString::fromStdU16String(entrada.path().u16string()), QString::fromStdU16String(objetivo.u16string()));
+        const QString nombre = QString::fromStdU16String(entrada.path().filename().u16string());
+        const QString objetivo = QDir(destino).filePath(nombre);
+        if (fs::is_directory(estado)) {
+            copiarArbol(QDir(origen).filePath(nombre), objetivo, escritos);
+        } else if (fs::is_regular_file(estado)) {
+            escribirCopia(QDir(origen).filePath(nombre), objetivo);
+            escritos << objetivo;
+        }
         // Links and special files are not carried along: only the application's own files are.
     }
+}
+
+void copiarCarpeta(const QString &destino, const QString &origen, QStringList &escritos)
+{
+    if (!QFileInfo(origen).isDir())
+        return;
+    try {
+        copiarArbol(origen, destino, escritos);
+    } catch (const std::filesystem::filesystem_error &error) {
+        throw EAppError(QStringLiteral("No s'ha pogut copiar la carpeta %1: %2").arg(origen, QString::fromLocal8Bit(error.what())));
+    }
+}
+
+// The entry a path names, its folder's links resolved but not a link the path itself is: that one
+// an export replaces.
+QString entradaReal(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    return QDir(rutaReal(info.absolutePath())).filePath(info.fileName());
 }
 
 } // namespace
@@ -282,9 +345,9 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
 {
     const QString almacen = rutaReal(Carpeta());
     const QString propia = rutaReal(RutaCarpeta(nombre));
-    QStringList destinos{rutaReal(QFileInfo(fichero).absolutePath())};
+    QStringList destinos{entradaReal(fichero)};
     if (!carpeta.isEmpty())
-        destinos << rutaReal(carpeta);
+        destinos << entradaReal(carpeta);
     for (const QString &destino : std::as_const(destinos)) {
         if (dentroDe(destino, almacen) || dentroDe(destino, propia))
             throw EAppError(kExportacionEnAlmacen);
@@ -294,9 +357,17 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta)
 {
     ComprobarDestinoExportacion(nombre, fichero, carpeta);
-    FileIO::copyPrivately(RutaFichero(nombre), fichero);
-    if (!carpeta.isEmpty())
-        CopiarCarpeta(carpeta, RutaCarpeta(nombre));
+    QStringList escritos;
+    try {
+        escribirCopia(RutaFichero(nombre), fichero);
+        escritos << fichero;
+        if (!carpeta.isEmpty())
+            copiarCarpeta(carpeta, RutaCarpeta(nombre), escritos);
+    } catch (const EAppError &error) {
+        throw EAppError(error.message() + u'\n'
+                        + (escritos.isEmpty() ? QStringLiteral("Abans de l'error no s'ha escrit res.")
+                                              : QStringLiteral("Abans de l'error s'han escrit aquests fitxers:\n") + escritos.join(u'\n')));
+    }
 }
 
 bool MismoFichero(const QString &una, const QString &otra)
@@ -314,13 +385,8 @@ void BorrarCarpeta(const QString &ruta)
 
 void CopiarCarpeta(const QString &destino, const QString &origen)
 {
-    if (!QFileInfo(origen).isDir())
-        return;
-    try {
-        copiarArbol(ruta(origen), ruta(destino));
-    } catch (const std::filesystem::filesystem_error &error) {
-        throw EAppError(QStringLiteral("No s'ha pogut copiar la carpeta %1: %2").arg(origen, QString::fromLocal8Bit(error.what())));
-    }
+    QStringList escritos;
+    copiarCarpeta(destino, origen, escritos);
 }
 
 } // namespace AlmacenSolicitudes

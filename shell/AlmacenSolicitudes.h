@@ -62,7 +62,9 @@ bool Eliminar(const QString &nombre);
 void Importar(const QString &origen, const QString &nombre);
 
 // What refuses an export whose file or folder would lie inside the store or inside the
-// application's own folder, links resolved: it would overwrite or nest the application's files.
+// application's own folder, the links of the folders holding them resolved: it would overwrite or
+// nest the application's files. A link that is the file or folder itself is no way in: the export
+// replaces it.
 inline const QString kExportacionEnAlmacen = QStringLiteral(
     "No es pot exportar a la carpeta de les sol·licituds ni a cap carpeta que hi estigui. Triï una altra carpeta.");
 // Throws EAppError kExportacionEnAlmacen for such an export; an empty `carpeta` is no folder.
@@ -71,8 +73,9 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
 // Copies the application file's bytes to `fichero` and, when the application has a folder and
 // `carpeta` is not empty, the folder's files into `carpeta`, replacing files of the same names and
 // deleting nothing: the caller asks the user before writing into a folder of theirs, and passes
-// no folder when the user refused. Throws EAppError, also for a destination
-// ComprobarDestinoExportacion refuses.
+// no folder when the user refused. A link found where a file or folder goes is replaced by it,
+// never written through. Throws EAppError, also for a destination ComprobarDestinoExportacion
+// refuses; when the copy stops on the way, the error says why and which files had been written.
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta);
 
 // True when both paths exist and name the same file or folder: links resolved, and also under two

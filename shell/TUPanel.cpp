@@ -404,8 +404,11 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
     if (nombre.isEmpty())
         return false;
     const QString extension = ProgramConstants::GetExtension().toUpper();
-    const auto sobreescribir = [this](const QString &destino) {
-        return Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
+    // Anything already there, a link that leads nowhere too, is replaced only after its Yes.
+    const auto escribirPermitido = [this](const QString &destino) {
+        const QFileInfo info(destino);
+        return (!info.exists() && !info.isSymLink())
+            || Prompt::question(this, destino + QStringLiteral(" ja existeix. Desitja sobreescriure'l?"));
     };
     // A destination inside the store would overwrite or nest the application's own files.
     auto destinoAceptado = [&](const QString &fichero, const QString &destino) {
@@ -422,10 +425,8 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
         QString destino = QDir(carpeta).filePath(nombre);
         if (!destinoAceptado(fichero, destino))
             return false;
-        if (QFileInfo::exists(fichero) && !sobreescribir(fichero)) {
-            // Another name, from the save dialog.
-            const QString elegido = Prompt::current().saveFileName(this, QStringLiteral("Exportar"), fichero,
-                                                                   QStringLiteral("Fitxers ORDAX (*%1)").arg(extension));
+        if (!escribirPermitido(fichero)) {
+            const QString elegido = OtroNombreExportacion(fichero, extension);
             if (elegido.isEmpty())
                 return false;
             const QFileInfo info(elegido);
@@ -435,12 +436,11 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
                 return false;
             // The dialog asked only about the name the user typed; the file written carries the
             // extension in capitals, and when that is another file of theirs it is asked about here.
-            if (QFileInfo::exists(fichero) && !AlmacenSolicitudes::MismoFichero(elegido, fichero) && !sobreescribir(fichero))
+            if (!AlmacenSolicitudes::MismoFichero(elegido, fichero) && !escribirPermitido(fichero))
                 return false;
         }
         // The application's files go into an existing folder of that name only after its own Yes.
-        const bool conCarpeta = !QFileInfo::exists(destino) || !QFileInfo::exists(AlmacenSolicitudes::RutaCarpeta(nombre))
-            || sobreescribir(destino);
+        const bool conCarpeta = !QFileInfo::exists(AlmacenSolicitudes::RutaCarpeta(nombre)) || escribirPermitido(destino);
         AlmacenSolicitudes::Exportar(nombre, fichero, conCarpeta ? destino : QString());
         if (!conCarpeta) {
             Prompt::information(this, QStringLiteral("S'ha exportat el fitxer %1, però no la carpeta de la sol·licitud: "
@@ -449,8 +449,23 @@ bool TUPanel::ExportarFicheros(const QString &carpeta)
             return false;
         }
         return true;
-    } catch (const EAppError &) {
-        Prompt::information(this, QStringLiteral("Ha succeït un error exportant els documents."));
+    } catch (const EAppError &error) {
+        Prompt::information(this, QStringLiteral("Ha succeït un error exportant els documents.\n") + error.message());
         return false;
+    }
+}
+
+QString TUPanel::OtroNombreExportacion(QString sugerido, const QString &extension)
+{
+    for (;;) {
+        const QString elegido = Prompt::current().saveFileName(this, QStringLiteral("Exportar"), sugerido,
+                                                               QStringLiteral("Fitxers ORDAX (*%1)").arg(extension));
+        const QFileInfo info(elegido);
+        if (elegido.isEmpty() || AlmacenSolicitudes::NombreValido(info.completeBaseName()))
+            return elegido;
+        Prompt::information(this, QStringLiteral("No es pot exportar amb el nom \"%1\": sense l'extensió, ha de ser un nom de sol·licitud (no buit, ")
+                                      .arg(info.fileName())
+                                      + AlmacenSolicitudes::kReglaNombre + QStringLiteral(")."));
+        sugerido = elegido;
     }
 }

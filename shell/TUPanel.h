@@ -46,6 +46,10 @@ private:
     bool VersionAceptada(int resultado, bool conPunto);
     void cuadroColumnClick(int columna);
     void AjustarColumnas();
+    // Another name for the export from the save dialog, empty when the user cancelled. The file is
+    // meant to be imported again under its name: a name no application can have is refused with
+    // the rule, and the dialog is shown again.
+    QString OtroNombreExportacion(QString sugerido, const QString &extension);
 
     SolicitudesAbiertas &m_abiertas;
     QTreeWidget *m_cuadro;

@@ -314,6 +314,12 @@ TEST_F(AlmacenTest, ExportIntoTheStoreIsRefusedAndNothingIsDeleted)
             EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral("/X")));
     }
 
+    // A folder named like the store beside it is the store itself, by its name alone.
+    Almacen::Crear(QStringLiteral("Sol·licituds"));
+    EXPECT_THROW(Almacen::ComprobarDestinoExportacion(QStringLiteral("Sol·licituds"), folder.file(QStringLiteral("Sol·licituds.VRK")),
+                                                      folder.file(QStringLiteral("Sol·licituds"))),
+                 EAppError);
+
     // Outside the store an existing folder takes the application's files; the user's stay.
     escribir(fora + QStringLiteral("/X/meu.txt"), "mine");
     escribir(fora + QStringLiteral("/X/memoria.pdf"), "older export");

@@ -533,6 +533,228 @@ TEST_F(TUPanelTest, ExportIntoTheStoreIsRefusedWithAMessage)
     }
 }
 
+// The files that differ between two trees (in one of them only, or with other bytes), so that a
+// failure names them rather than printing their bytes.
+QStringList diferencias(const QMap<QString, QByteArray> &una, const QMap<QString, QByteArray> &otra)
+{
+    QStringList rutas;
+    for (auto it = una.begin(); it != una.end(); ++it) {
+        if (otra.value(it.key(), QByteArray("(cap)")) != it.value())
+            rutas << it.key();
+    }
+    for (auto it = otra.begin(); it != otra.end(); ++it) {
+        if (!una.contains(it.key()))
+            rutas << it.key();
+    }
+    return rutas;
+}
+
+// What an entry of a folder is, for comparing it before and after: a link (by where it leads),
+// a folder (by its entries), a file (by its bytes) or nothing.
+QString entrada(const QString &ruta)
+{
+    const QFileInfo info(ruta);
+    if (info.isSymLink())
+        return QStringLiteral("enllaç a ") + info.symLinkTarget();
+    if (info.isDir())
+        return QStringLiteral("carpeta amb ") + QDir(ruta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name).join(u", ");
+    if (info.exists())
+        return QStringLiteral("fitxer ") + QString::fromLatin1(leer(ruta).toHex());
+    return QStringLiteral("res");
+}
+
+// Every entry an export writes (the file, the folder, and each file and folder inside it) may find
+// something already there: a file, a folder, or a link into the store, out of it or to nowhere. It
+// is replaced only after its Yes, and as the entry it is: a link is replaced, never written
+// through, so that no link leads the export into the store or to any file the user was not asked
+// about. What cannot be replaced stops the export, saying why and what had been written.
+TEST_F(TUPanelTest, ExportReplacesWhatIsAtEachTargetAndNeverWritesThroughALink)
+{
+    enum class Tipo { Nada, Fichero, Carpeta, EnlaceAFicheroDelAlmacen, EnlaceACarpetaDelAlmacen, EnlaceFuera, EnlaceRoto };
+    const std::pair<Tipo, const char *> tipos[] = {
+        {Tipo::Nada, "nothing"},
+        {Tipo::Fichero, "a file"},
+        {Tipo::Carpeta, "a folder"},
+        {Tipo::EnlaceAFicheroDelAlmacen, "a link to a file of the store"},
+        {Tipo::EnlaceACarpetaDelAlmacen, "a link to a folder of the store"},
+        {Tipo::EnlaceFuera, "a link to a file outside the store"},
+        {Tipo::EnlaceRoto, "a link to nowhere (in the store)"},
+    };
+    // Where the export writes: its file, its folder, a file and a folder inside that folder.
+    const QString posiciones[] = {QStringLiteral("demo.VRK"), QStringLiteral("demo"), QStringLiteral("demo/m.pdf"), QStringLiteral("demo/annex")};
+
+    Almacen::Crear(QStringLiteral("demo"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("demo")) + QStringLiteral("/m.pdf"), "pdf");
+    escribir(Almacen::RutaCarpeta(QStringLiteral("demo")) + QStringLiteral("/annex/a.pdf"), "annex");
+    Almacen::Crear(QStringLiteral("pres16"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("pres16")) + QStringLiteral("/informe.pdf"), "informe");
+    const QString alie = folder.file(QStringLiteral("alie.txt"));
+    escribir(alie, "alie");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("demo"));
+    const QMap<QString, QByteArray> almacen = arbol(Almacen::Carpeta());
+    const QString exportado = QStringLiteral("fitxer ") + QString::fromLatin1(leer(Almacen::RutaFichero(QStringLiteral("demo"))).toHex());
+    const QString fichero = QDir(fora).filePath(QStringLiteral("demo.VRK"));
+    const QString carpeta = QDir(fora).filePath(QStringLiteral("demo"));
+    const QString error = QStringLiteral("Ha succeït un error exportant els documents.\n");
+
+    for (const QString &posicion : posiciones) {
+        for (const auto &[tipo, descripcion] : tipos) {
+            for (const bool si : {true, false}) {
+                const bool dentro = posicion.startsWith(QStringLiteral("demo/"));
+                // Nothing there: nothing is asked.
+                if (tipo == Tipo::Nada && !dentro && !si)
+                    continue;
+                SCOPED_TRACE((posicion + QStringLiteral(" is ") + QString::fromLatin1(descripcion) + (si ? QStringLiteral(", Yes") : QStringLiteral(", No"))).toStdString());
+                QDir(fora).removeRecursively();
+                QDir().mkpath(dentro ? carpeta : fora);
+                // Each row starts from the same store and outside file, whatever an earlier one did.
+                QDir(Almacen::Carpeta()).removeRecursively();
+                for (auto it = almacen.begin(); it != almacen.end(); ++it)
+                    escribir(QDir(Almacen::Carpeta()).filePath(it.key()), it.value());
+                escribir(alie, "alie");
+                const QString ruta = QDir(fora).filePath(posicion);
+                switch (tipo) {
+                case Tipo::Nada: break;
+                case Tipo::Fichero: escribir(ruta, "meu"); break;
+                case Tipo::Carpeta: escribir(ruta + QStringLiteral("/meu.txt"), "meu"); break;
+                case Tipo::EnlaceAFicheroDelAlmacen: ASSERT_TRUE(QFile::link(Almacen::RutaFichero(QStringLiteral("pres16")), ruta)); break;
+                case Tipo::EnlaceACarpetaDelAlmacen: ASSERT_TRUE(QFile::link(Almacen::RutaCarpeta(QStringLiteral("pres16")), ruta)); break;
+                case Tipo::EnlaceFuera: ASSERT_TRUE(QFile::link(alie, ruta)); break;
+                case Tipo::EnlaceRoto: ASSERT_TRUE(QFile::link(Almacen::Carpeta() + QStringLiteral("/nova.vrk"), ruta)); break;
+                }
+                const QString antes = entrada(ruta);
+                prompt.messages.clear();
+                prompt.questions.clear();
+                prompt.answers = {si ? Prompt::Answer::Yes : Prompt::Answer::No};
+                prompt.fileNames.clear();
+                const QString preguntado = posicion == QStringLiteral("demo.VRK") ? fichero : carpeta;
+                const bool preguntar = tipo != Tipo::Nada || dentro;
+                // No to the file opens the save dialog, cancelled here.
+                if (!si && posicion == QStringLiteral("demo.VRK"))
+                    prompt.fileNames.push_back(QString());
+
+                const bool exito = panel.ExportarFicheros(fora);
+
+                EXPECT_EQ(diferencias(arbol(Almacen::Carpeta()), almacen), QStringList());
+                EXPECT_EQ(QString::fromLatin1(leer(alie)), QStringLiteral("alie"));
+                EXPECT_TRUE(prompt.fileNames.empty());
+                if (preguntar) {
+                    EXPECT_EQ(prompt.questions, QStringList{preguntado + QStringLiteral(" ja existeix. Desitja sobreescriure'l?")});
+                    EXPECT_TRUE(prompt.answers.empty());
+                } else {
+                    EXPECT_TRUE(prompt.questions.isEmpty());
+                }
+                if (!si) {
+                    EXPECT_FALSE(exito);
+                    EXPECT_EQ(entrada(ruta), antes);
+                    if (posicion == QStringLiteral("demo.VRK")) {
+                        EXPECT_TRUE(prompt.messages.isEmpty());
+                    } else {
+                        EXPECT_EQ(entrada(fichero), exportado);
+                        ASSERT_EQ(prompt.messages.size(), 1);
+                        EXPECT_TRUE(prompt.messages.first().contains(QStringLiteral("però no la carpeta"))) << prompt.messages.first().toStdString();
+                    }
+                    continue;
+                }
+                // A file where a folder goes, or a folder where a file goes, stays as it is: the
+                // export stops there and says why, and what it had written.
+                QString parada;
+                if (tipo == Tipo::Carpeta && posicion == QStringLiteral("demo.VRK"))
+                    parada = QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom.\n"
+                                            "Abans de l'error no s'ha escrit res.").arg(fichero);
+                else if (tipo == Tipo::Fichero && posicion == QStringLiteral("demo"))
+                    parada = QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom.\n"
+                                            "Abans de l'error s'han escrit aquests fitxers:\n%2").arg(carpeta, fichero);
+                else if (tipo == Tipo::Carpeta && posicion == QStringLiteral("demo/m.pdf"))
+                    parada = QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom.\n"
+                                            "Abans de l'error s'han escrit aquests fitxers:\n%2\n%3").arg(ruta, fichero, carpeta + QStringLiteral("/annex/a.pdf"));
+                else if (tipo == Tipo::Fichero && posicion == QStringLiteral("demo/annex"))
+                    parada = QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom.\n"
+                                            "Abans de l'error s'han escrit aquests fitxers:\n%2").arg(ruta, fichero);
+                if (!parada.isEmpty()) {
+                    EXPECT_FALSE(exito);
+                    EXPECT_EQ(prompt.messages, QStringList{error + parada});
+                    EXPECT_EQ(entrada(ruta), antes);
+                    continue;
+                }
+                EXPECT_TRUE(exito);
+                EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'\n').toStdString();
+                const bool suya = tipo == Tipo::Carpeta;
+                EXPECT_EQ(entrada(fichero), exportado);
+                EXPECT_EQ(entrada(carpeta), QStringLiteral("carpeta amb annex, m.pdf") + (suya && posicion == QStringLiteral("demo") ? QStringLiteral(", meu.txt") : QString()));
+                EXPECT_EQ(entrada(carpeta + QStringLiteral("/m.pdf")), QStringLiteral("fitxer ") + QString::fromLatin1(QByteArray("pdf").toHex()));
+                EXPECT_EQ(entrada(carpeta + QStringLiteral("/annex")), QStringLiteral("carpeta amb a.pdf") + (suya && posicion == QStringLiteral("demo/annex") ? QStringLiteral(", meu.txt") : QString()));
+                EXPECT_EQ(entrada(carpeta + QStringLiteral("/annex/a.pdf")), QStringLiteral("fitxer ") + QString::fromLatin1(QByteArray("annex").toHex()));
+                if (suya) {
+                    EXPECT_EQ(leer(ruta + QStringLiteral("/meu.txt")), QByteArray("meu"));
+                }
+            }
+        }
+    }
+}
+
+// The name typed in the save dialog is the name the file will be imported under: one whose base is
+// empty, "." or "..", or that no application could have, is refused with the reason and the dialog
+// is shown again; a good one lands in the folder the dialog shows. Nothing else is written, in the
+// user's folders or in the store.
+TEST_F(TUPanelTest, ExportUnderANameNoApplicationCanHaveIsRefusedWithTheReason)
+{
+    struct Caso
+    {
+        const char *elegido;
+        // The exported file without its extension, from the chosen folder; empty when refused.
+        const char *escrito;
+    };
+    const Caso casos[] = {
+        {".VRK", ""},
+        {".", ""},
+        {"..", ""},
+        {" .VRK", ""},
+        {"a\\b.VRK", ""},
+        {"sub/Altre.VRK", "sub/Altre"},
+        {"Altre.VRK", "Altre"},
+    };
+    Almacen::Crear(QStringLiteral("demo"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("demo")) + QStringLiteral("/m.pdf"), "pdf");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("demo"));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.elegido);
+        QDir(fora).removeRecursively();
+        escribir(QDir(fora).filePath(QStringLiteral("demo.VRK")), "old export");
+        // The user's own file of the same name as one of the application's.
+        escribir(QDir(fora).filePath(QStringLiteral("m.pdf")), "meu");
+        QDir().mkpath(QDir(fora).filePath(QStringLiteral("sub")));
+        const QMap<QString, QByteArray> antes = arbol(folder.path());
+        const QString elegido = QDir(fora).filePath(QString::fromLatin1(caso.elegido));
+        const bool valido = *caso.escrito != 0;
+        prompt.messages.clear();
+        prompt.questions.clear();
+        prompt.answers = {Prompt::Answer::No};
+        prompt.fileNames = {elegido};
+        if (!valido)
+            prompt.fileNames.push_back(QString());
+
+        EXPECT_EQ(panel.ExportarFicheros(fora), valido);
+        EXPECT_TRUE(prompt.answers.empty());
+        EXPECT_TRUE(prompt.fileNames.empty());
+        EXPECT_EQ(prompt.questions, QStringList{QDir(fora).filePath(QStringLiteral("demo.VRK")) + QStringLiteral(" ja existeix. Desitja sobreescriure'l?")});
+        QMap<QString, QByteArray> esperado = antes;
+        if (valido) {
+            EXPECT_TRUE(prompt.messages.isEmpty());
+            const QString escrito = QDir(folder.path()).relativeFilePath(QDir(fora).filePath(QString::fromLatin1(caso.escrito)));
+            esperado[escrito + QStringLiteral(".VRK")] = leer(Almacen::RutaFichero(QStringLiteral("demo")));
+            esperado[escrito + QStringLiteral("/m.pdf")] = "pdf";
+        } else {
+            EXPECT_EQ(prompt.messages, QStringList{QStringLiteral("No es pot exportar amb el nom \"") + QFileInfo(elegido).fileName()
+                                                   + QStringLiteral("\": sense l'extensió, ha de ser un nom de sol·licitud (no buit, sense punts ni espais "
+                                                                    "al principi o al final, ni cap dels caràcters \" * / : < > ? \\ |).")});
+        }
+        EXPECT_EQ(diferencias(arbol(folder.path()), esperado), QStringList());
+    }
+}
+
 // A file chosen inside the store, also through a link, is that application itself: it is nothing to
 // import, and its file and folder stay byte for byte, whatever the user would answer.
 TEST_F(TUPanelTest, ImportingTheStoresOwnFileLeavesItAsItIs)
