@@ -4,12 +4,18 @@
 #include "GridRows.h"
 #include "HerramientasJava.h"
 #include "PaginasEnPantalla.h"
+#include "PdfDibujado.h"
 #include "PlantillasPrueba.h"
 #include "QStringPrinter.h"
 #include "SolicitudValida.h"
 #include "SolicitudesPrueba.h"
+#include "core/Amount.h"
 #include "core/AppError.h"
 #include "core/PayloadEncoding.h"
+#include "core/Textos.h"
+#include "core/Validadores.h"
+#include "form/dialogs/TFmem2_5.h"
+#include "form/dialogs/TFmem2_6.h"
 #include "output/TXMLVEXDOC.h"
 
 #include <QFile>
@@ -18,6 +24,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalBlocker>
+
+#include <functional>
 
 namespace {
 
@@ -470,6 +479,225 @@ TEST_F(Impresion, DocumentsConvertToReadablePdfs)
             EXPECT_TRUE(contingut.contains(esperat)) << esperat.toStdString();
         EXPECT_FALSE(contingut.contains(QRegularExpression(QStringLiteral("#\\w+#"))));
         EXPECT_EQ(contingut.contains(QStringLiteral("Codi de la sol·licitud: TAVEX 4711")), !borrador);
+    }
+}
+
+// The values of one printing: texts as long as their fields and row editors take, each of one word
+// or of words with blanks, or ordinary ones; amounts with as many digits as their fields take, or
+// ordinary ones. Each value begins with a number of its own, so that it can be found on paper.
+class ValoresImpresos
+{
+public:
+    enum Forma { Ordinaria, SinBlancos, ConBlancos };
+
+    explicit ValoresImpresos(Forma forma)
+        : m_forma(forma)
+    {}
+
+    // A text of at most `longitud` characters (0: a field filled from a list, as long as its
+    // longest entry may be).
+    QString texto(int longitud)
+    {
+        longitud = longitud > 0 ? longitud : 40;
+        QString valor = QString::number(m_siguiente++);
+        if (m_forma == Ordinaria)
+            return (valor + QStringLiteral(" Acers del Vallès")).left(longitud);
+        while (valor.size() < longitud)
+            valor += m_forma == ConBlancos && valor.size() % 10 == 9 ? u' ' : u'W';
+        return valor.size() > longitud ? QString(longitud, u'W') : valor;
+    }
+
+    // An amount of a field that takes `longitud` characters (0: the largest amount).
+    QString importe(int longitud)
+    {
+        const int numero = m_siguiente++;
+        if (m_forma == Ordinaria)
+            return Amount::format(numero * 1000 + 50);
+        QString cifras = QString::number(longitud > 0 ? Amount::parse(ImporteMaximo(longitud)) : Amount::kMaxCents);
+        if (cifras.size() >= 6) // the number after a first 9, in the whole part
+            cifras.replace(1, 3, QString::number(numero));
+        return Amount::format(cifras.toLongLong());
+    }
+
+    static QString fecha() { return QStringLiteral("31/12/2019"); }
+
+private:
+    Forma m_forma;
+    int m_siguiente = 100;
+};
+
+// Every field and table row of every printed page filled with values of one form, without the
+// form's rules (the code fields keep the code, the report field names no report). Gives the values
+// as the fields hold them.
+QStringList rellenarImpresion(TFMRQTCoop &formulario, ValoresImpresos &valores)
+{
+    QStringList puestos;
+    for (const Catalogo::Elemento &e : Catalogo::elementos()) {
+        const QString nombre = QString::fromUtf8(e.nombre);
+        if (e.tipo == Catalogo::Tipo::Edit && !nombre.startsWith(QStringLiteral("codVORIK_S_")) && nombre != QStringLiteral("ruta")) {
+            auto *campo = formulario.findChild<TKWEditEx *>(nombre);
+            const QSignalBlocker sinReglas(campo);
+            campo->setText(Catalogo::esImporte(e) ? valores.importe(e.maximo) : valores.texto(e.maximo));
+            puestos << campo->text();
+        } else if (e.tipo == Catalogo::Tipo::Memo) {
+            auto *memo = formulario.findChild<TMemoEx *>(nombre);
+            const QSignalBlocker sinReglas(memo);
+            memo->setPlainText(valores.texto(e.maximo));
+            puestos << memo->toPlainText();
+        } else if (e.tipo == Catalogo::Tipo::Combo) {
+            auto *combo = formulario.findChild<TComboBoxExt *>(nombre);
+            const QSignalBlocker sinReglas(combo);
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemText(i).size() > combo->currentText().size())
+                    combo->setCurrentIndex(i);
+            }
+            puestos << combo->currentText();
+        }
+    }
+
+    // The row editors' limits, column by column.
+    using Columna = std::function<QString()>;
+    const auto texto = [&](int longitud) -> Columna { return [&valores, longitud] { return valores.texto(longitud); }; };
+    const auto importe = [&](int longitud) -> Columna { return [&valores, longitud] { return valores.importe(longitud); }; };
+    const Columna buida = [] { return QString(); };
+    const Columna fecha = &ValoresImpresos::fecha;
+    const auto declaracion = [&](const std::vector<CampoFila> &campos) {
+        QList<Columna> columnas(11, buida);
+        for (const CampoFila &campo : campos) {
+            const bool esFecha = QByteArray(campo.nombre).startsWith("data");
+            columnas[campo.columna] = campo.tipo == CampoFila::Importe ? importe(campo.longitud)
+                                    : campo.tipo == CampoFila::Oculto  ? buida
+                                    : esFecha                          ? fecha
+                                                                       : texto(campo.longitud);
+        }
+        return columnas;
+    };
+    const QList<std::pair<const char *, QList<Columna>>> tablas = {
+        {"GridCapital", {texto(60), importe(8), importe(15), importe(6)}},
+        {"dam", {texto(100), buida, importe(7), importe(13)}},
+        {"dai", {texto(100), buida, importe(7), importe(13)}},
+        {"deq", {texto(100), buida, importe(7), importe(13)}},
+        {"daud", {texto(100), importe(13)}},
+        {"dalt", {texto(100), importe(13)}},
+        {"dest", {texto(100), importe(13)}},
+        {"b5", {texto(45), texto(35), importe(7), importe(6), importe(10)}},
+        {"a1", {texto(80), buida, importe(7), importe(13)}},
+        {"mem2_5", declaracion(TFmem2_5::Campos())},
+        {"mem2_6", declaracion(TFmem2_6::Campos())},
+    };
+    for (const auto &[nombre, columnas] : tablas) {
+        QStringList fila;
+        for (const Columna &columna : columnas)
+            fila << columna();
+        fillGrid(*formulario.findChild<TablaGrid *>(QString::fromLatin1(nombre)), {fila});
+        puestos << fila;
+    }
+    return puestos;
+}
+
+// What lies between the page's margins, as the page templates set them.
+QRectF contenido(const PaginaPdf &pagina)
+{
+    constexpr double kPuntosPorCm = 72 / 2.54;
+    return pagina.pagina.adjusted(1.4 * kPuntosPorCm, 2.4 * kPuntosPorCm, -1.4 * kPuntosPorCm, -2.2 * kPuntosPorCm);
+}
+
+bool solapan(const QRectF &a, const QRectF &b)
+{
+    const QRectF comun = a & b;
+    return comun.width() > 0.5 && comun.height() > 0.5;
+}
+
+// Every value a field or a row editor accepts, at its longest, prints whole inside its own cell:
+// a word too long for its cell is broken within it, no text runs over another cell, a label or
+// the page's edge, and every table keeps within its page. Ordinary values keep their words whole.
+// The PDF's text layer still holds what the converter clips, so the drawn pages are read as well.
+TEST_F(Impresion, EveryAcceptedValuePrintsWholeInsideItsCell)
+{
+    const QString java = instalarHerramientasJava(carpeta.path());
+    const QString carpetaPdf = carpeta.makeFolder(QStringLiteral("PDF"));
+    struct Cas
+    {
+        const char *nom;
+        ValoresImpresos::Forma forma;
+    };
+    const Cas casos[] = {
+        {"valors ordinaris", ValoresImpresos::Ordinaria},
+        {"paraules sense blancs", ValoresImpresos::SinBlancos},
+        {"paraules amb blancs", ValoresImpresos::ConBlancos},
+    };
+    for (const Cas &cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        formulario = abrir();
+        marcarTotesLesPagines();
+        ValoresImpresos valores(cas.forma);
+        const QStringList puestos = rellenarImpresion(*formulario, valores);
+
+        const auto documento = formulario->GenerarVEXDOC(false, QString());
+        const QString html = paginas(*documento).join(QString());
+        const QString pdf = carpetaPdf + QStringLiteral("/prova.pdf");
+        documento->convertirPDF(QStringLiteral(TAVEX_JAVA), java, pdf, QStringLiteral("TAVEX 4711"), [](const QString &) {});
+        const QList<PaginaPdf> pagines = leerPdf(pdf, carpetaPdf);
+        ASSERT_FALSE(pagines.isEmpty());
+
+        // The words of every page in the order they are drawn, joined without blanks, and the word
+        // each character comes from; not the header and footer lines in the margins.
+        QString text;
+        QList<std::pair<int, int>> origen;
+        for (int p = 0; p < pagines.size(); ++p) {
+            const QRectF pagina = contenido(pagines[p]);
+            for (int w = 0; w < pagines[p].palabras.size(); ++w) {
+                const QRectF &caja = pagines[p].palabras[w].caja;
+                if (caja.bottom() < pagina.top() || caja.top() > pagina.bottom())
+                    continue;
+                text += pagines[p].palabras[w].texto;
+                origen.insert(origen.size(), pagines[p].palabras[w].texto.size(), {p, w});
+            }
+        }
+
+        int impresos = 0;
+        for (const QString &valor : puestos) {
+            // A field no page prints, or one too short to hold its number: only the words' overlap
+            // below tells of it.
+            if (valor.size() < 4 || !html.contains(EscaparXML(valor)))
+                continue;
+            ++impresos;
+            SCOPED_TRACE(valor.toStdString());
+            QString seguit = valor;
+            seguit.remove(u' ');
+            const qsizetype inici = text.indexOf(seguit);
+            if (inici < 0) {
+                ADD_FAILURE() << "not whole";
+                continue;
+            }
+            if (cas.forma == ValoresImpresos::Ordinaria) {
+                // Each of its words is a word on paper, not broken.
+                for (const QString &paraula : valor.split(u' ', Qt::SkipEmptyParts)) {
+                    const auto &[p, w] = origen[text.indexOf(paraula, inici)];
+                    EXPECT_EQ(pagines[p].palabras[w].texto.toStdString(), paraula.toStdString());
+                }
+            }
+            for (qsizetype i = inici; i < inici + seguit.size(); ++i) {
+                if (i > inici && origen[i] == origen[i - 1])
+                    continue;
+                const PaginaPdf &pagina = pagines[origen[i].first];
+                const PalabraPdf &paraula = pagina.palabras[origen[i].second];
+                SCOPED_TRACE(paraula.texto.toStdString());
+                EXPECT_TRUE(contenido(pagina).contains(paraula.caja)) << "past the page's edge, page " << origen[i].first + 1;
+                EXPECT_TRUE(pagina.dibujada(paraula.caja)) << "not drawn, page " << origen[i].first + 1;
+                EXPECT_FALSE(pagina.cruzaLinea(paraula.caja)) << "across a cell's border, page " << origen[i].first + 1;
+            }
+        }
+        EXPECT_GT(impresos, 150);
+
+        for (int p = 0; p < pagines.size(); ++p) {
+            const QList<PalabraPdf> &paraules = pagines[p].palabras;
+            for (int a = 0; a < paraules.size(); ++a) {
+                for (int b = a + 1; b < paraules.size(); ++b)
+                    EXPECT_FALSE(solapan(paraules[a].caja, paraules[b].caja))
+                        << "page " << p + 1 << ": " << paraules[a].texto.toStdString() << " over " << paraules[b].texto.toStdString();
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@ import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Base64;
 import java.util.HashMap;
+import java.util.LinkedHashMap;
 import java.util.LinkedHashSet;
 import java.util.List;
 import java.util.Map;
@@ -18,10 +19,15 @@ import kestro.conversores.comun.Xml;
 import org.w3c.dom.Document;
 import org.w3c.dom.Element;
 import org.w3c.dom.Node;
+import org.w3c.dom.Text;
 import org.xhtmlrenderer.pdf.ITextFSImage;
 import org.xhtmlrenderer.pdf.ITextOutputDevice;
 import org.xhtmlrenderer.pdf.ITextRenderer;
 import org.xhtmlrenderer.pdf.ITextUserAgent;
+import org.xhtmlrenderer.render.Box;
+import org.xhtmlrenderer.render.InlineLayoutBox;
+import org.xhtmlrenderer.render.InlineText;
+import org.xhtmlrenderer.render.LineBox;
 import org.xhtmlrenderer.resource.ImageResource;
 
 /**
@@ -36,6 +42,10 @@ import org.xhtmlrenderer.resource.ImageResource;
  * The fonts are the TrueType files of the fonts folder (the program ships there the ones its pages
  * use); any other resource a page names is read only when it is a local file of the program folder
  * (the folder above the one holding this tool).
+ *
+ * A word wider than the box it stands in is broken within the box, wherever it is needed, as CSS
+ * "overflow-wrap: break-word" would do: the renderer breaks lines only at blanks and would let such
+ * a word run over the next cell or past the page's edge.
  */
 public final class Vitrex {
     private Vitrex() {}
@@ -117,14 +127,98 @@ public final class Vitrex {
             throw new IllegalArgumentException("la pàgina no té contingut HTML");
         Document xhtml = Xml.read(html.getTextContent().trim());
         resources.usePictures(pictures(page));
-        renderer.setDocument(xhtml, pageFile.getAbsoluteFile().getParentFile().toURI().toString());
-        renderer.layout();
+        layOut(renderer, xhtml, pageFile.getAbsoluteFile().getParentFile().toURI().toString());
 
         String name = pageFile.getName();
         File pdf = new File(pageFile.getParentFile(), (name.endsWith(".xml") ? name.substring(0, name.length() - 4) : name) + ".pdf");
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
         renderer.createPDF(bytes);
         Fitxers.writeAtomically(pdf, bytes.toByteArray());
+    }
+
+    /** Lays the page out, breaking the words that overflow their box until none does. */
+    private static void layOut(ITextRenderer renderer, Document xhtml, String base) {
+        // A pass breaks every overflowing word it finds; a second one only confirms that none is left.
+        for (int pass = 0; pass < 3; ++pass) {
+            renderer.setDocument(xhtml, base);
+            renderer.layout();
+            Map<Text, Set<String>> overflowing = new LinkedHashMap<>();
+            overflowingWords(renderer.getRootBox(), overflowing);
+            if (overflowing.isEmpty())
+                return;
+            for (Map.Entry<Text, Set<String>> entry : overflowing.entrySet())
+                breakWords(entry.getKey(), entry.getValue());
+        }
+    }
+
+    /** The words of each text that reach past the right edge of the line that holds them. */
+    private static void overflowingWords(Box box, Map<Text, Set<String>> found) {
+        if (box instanceof LineBox) {
+            LineBox line = (LineBox) box;
+            int right = line.getAbsX() + line.getParent().getContentWidth();
+            for (Object child : line.getChildren())
+                overflowingWords(child, right, found);
+        }
+        for (Object child : box.getChildren())
+            overflowingWords((Box) child, found);
+    }
+
+    private static void overflowingWords(Object inline, int right, Map<Text, Set<String>> found) {
+        if (!(inline instanceof InlineLayoutBox))
+            return;
+        InlineLayoutBox box = (InlineLayoutBox) inline;
+        for (Object child : box.getInlineChildren()) {
+            if (!(child instanceof InlineText)) {
+                overflowingWords(child, right, found);
+                continue;
+            }
+            InlineText text = (InlineText) child;
+            if (text.getTextNode() == null || box.getAbsX() + text.getX() + text.getWidth() <= right)
+                continue;
+            // Lines break at blanks, so what overflows is a word that has a line to itself.
+            for (String word : text.getSubstring().split(" ")) {
+                if (word.codePointCount(0, word.length()) > 1)
+                    found.computeIfAbsent(text.getTextNode(), k -> new LinkedHashSet<>()).add(word);
+            }
+        }
+    }
+
+    /**
+     * Every occurrence of the words in the text becomes one inline element per character: the
+     * renderer may break a line between two inline elements, and nowhere else within a word.
+     */
+    private static void breakWords(Text text, Set<String> words) {
+        String data = text.getData();
+        Node parent = text.getParentNode();
+        Document document = text.getOwnerDocument();
+        StringBuilder rest = new StringBuilder();
+        int i = 0;
+        while (i < data.length()) {
+            String word = null;
+            for (String candidate : words) {
+                if (data.startsWith(candidate, i) && (word == null || candidate.length() > word.length()))
+                    word = candidate;
+            }
+            if (word == null) {
+                int character = data.codePointAt(i);
+                rest.appendCodePoint(character);
+                i += Character.charCount(character);
+                continue;
+            }
+            if (rest.length() > 0) {
+                parent.insertBefore(document.createTextNode(rest.toString()), text);
+                rest.setLength(0);
+            }
+            word.codePoints().forEach(character -> {
+                Element piece = document.createElement("span");
+                piece.appendChild(document.createTextNode(new String(Character.toChars(character))));
+                parent.insertBefore(piece, text);
+            });
+            i += word.length();
+        }
+        if (rest.length() > 0)
+            parent.insertBefore(document.createTextNode(rest.toString()), text);
+        parent.removeChild(text);
     }
 
     private static Map<String, String> pictures(Element page) {
