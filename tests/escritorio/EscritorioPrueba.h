@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -43,12 +46,16 @@ public:
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
             << "run through scripts/con-gestor-finestres";
+        QObject::connect(&m_vigilante, &QTimer::timeout, [this] { vigilarVentanas(); });
+        m_vigilante.start(100);
         QFile::copy(QStringLiteral(TAVEX_DIST_DIR "/") + kMessageLibraryFile, carpeta.file(kMessageLibraryFile));
         carpeta.makeFolder(QStringLiteral("Sol·licituds"));
         InstalarPiezasPrograma();
         // The program's hint window, as at start-up.
         TGraphicHintWindow::instalarEnAplicacion();
         principal = std::make_unique<TFPrincipal>();
+        // After the main window's: the MDI area keeps some of the keys it watches for itself.
+        qApp->installEventFilter(&m_recibidas);
         // As at start-up, the control panel opens as soon as the window shows.
         principal->showMaximized();
     }
@@ -84,16 +91,31 @@ public:
     // what the user does there.
     void enPanel(const QString &nombre, std::function<void(QDialog *, QTreeWidget *, QTreeWidgetItem *)> accion)
     {
+        const auto elemento = [nombre](QWidget *ventana) -> QTreeWidgetItem * {
+            auto *lista = qobject_cast<QDialog *>(ventana) ? ventana->findChild<QTreeWidget *>() : nullptr;
+            return lista ? lista->findItems(nombre, Qt::MatchExactly).value(0) : nullptr;
+        };
+        alActivarse(elemento, [elemento, accion](QWidget *panel) {
+            QTreeWidgetItem *item = elemento(panel);
+            accion(static_cast<QDialog *>(panel), item->treeWidget(), item);
+        });
+    }
+
+    // Once a window that `esperada` accepts is the active one, does `accion` on it. Meanwhile a
+    // modal window that opens is taken for that one.
+    void alActivarse(std::function<bool(QWidget *)> esperada, std::function<void(QWidget *)> accion)
+    {
+        ++m_esperadas;
         auto *vigia = new QTimer(principal.get());
-        QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, nombre, accion] {
-            auto *panel = qobject_cast<QDialog *>(QApplication::activeWindow());
-            auto *lista = panel ? panel->findChild<QTreeWidget *>() : nullptr;
-            const QList<QTreeWidgetItem *> items = lista ? lista->findItems(nombre, Qt::MatchExactly) : QList<QTreeWidgetItem *>();
-            if (items.isEmpty())
+        QObject::connect(vigia, &QTimer::timeout, vigia, [this, vigia, esperada, accion] {
+            QWidget *ventana = QApplication::activeWindow();
+            if (!ventana || !ventana->isVisible() || !esperada(ventana))
                 return;
             vigia->stop();
             vigia->deleteLater();
-            accion(panel, lista, items.first());
+            --m_esperadas;
+            m_atendidas << ventana;
+            accion(ventana);
         });
         vigia->start(50);
     }
@@ -186,13 +208,8 @@ public:
     // the keyboard (Enter) or the mouse (its button); the text it showed goes to `mensajes`.
     void responderCaja(Respuesta respuesta)
     {
-        auto *vigia = new QTimer(principal.get());
-        QObject::connect(vigia, &QTimer::timeout, vigia, [this, vigia, respuesta] {
-            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeWindow());
-            if (!caja || !caja->isVisible())
-                return;
-            vigia->deleteLater();
-            vigia->stop();
+        alActivarse([](QWidget *ventana) { return qobject_cast<QMessageBox *>(ventana); }, [this, respuesta](QWidget *ventana) {
+            auto *caja = static_cast<QMessageBox *>(ventana);
             mensajes << caja->text();
             QTest::qWait(1000); // the user reads it
             // Sent without waiting here, so that the box's own loop ends as soon as it closes,
@@ -205,7 +222,6 @@ public:
             }
             EXPECT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), accion));
         });
-        vigia->start(50);
     }
 
     // Waits for the window manager to have given the main window its activation back.
@@ -215,7 +231,70 @@ public:
         QTest::qWait(500);
     }
 
+    // Types the keys (as xdotool names them) and waits until the program has been handed each one.
+    void teclas(const QStringList &nombres)
+    {
+        const int antes = m_recibidas.cuantas;
+        xdotool(QStringList{"key", "--delay", "60"} + nombres);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_recibidas.cuantas >= antes + nombres.size(); }, 5000))
+            << nombres.join(' ').toStdString();
+    }
+
     TempProgramFolder carpeta;
     std::unique_ptr<TFPrincipal> principal;
     QStringList mensajes;
+
+private:
+    // A modal window that no step of the case waits for (a message the program was not expected to
+    // show) fails the case, named with its text, and is closed: the case ends instead of waiting in
+    // the window's loop until the whole run is stopped.
+    void vigilarVentanas()
+    {
+        QWidget *ventana = QApplication::activeModalWidget();
+        if (!ventana || m_esperadas > 0 || m_atendidas.contains(ventana)) {
+            m_inesperada = nullptr;
+            return;
+        }
+        if (ventana != m_inesperada) {
+            m_inesperada = ventana;
+            m_desde.start();
+            return;
+        }
+        if (m_desde.elapsed() < 5000)
+            return;
+        const auto *caja = qobject_cast<QMessageBox *>(ventana);
+        ADD_FAILURE() << "an unexpected window: " << ventana->windowTitle().toStdString() << " \""
+                      << (caja ? caja->text() : QString()).toStdString() << '"';
+        m_atendidas << ventana;
+        if (auto *dialogo = qobject_cast<QDialog *>(ventana))
+            dialogo->reject();
+        else
+            ventana->close();
+    }
+
+    // Counts the keys released in the program (modifiers aside), each once however far its event
+    // travels: a key typed has done what it does once its release arrives.
+    struct TeclasRecibidas : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyRelease && event->spontaneous()) {
+                const auto *tecla = static_cast<QKeyEvent *>(event);
+                if (tecla->key() != Qt::Key_Control && tecla->key() != Qt::Key_Shift && tecla->timestamp() != m_ultima) {
+                    m_ultima = tecla->timestamp();
+                    ++cuantas;
+                }
+            }
+            return false;
+        }
+        int cuantas = 0;
+        quint64 m_ultima = 0;
+    } m_recibidas;
+
+    QTimer m_vigilante;
+    // Windows that a step of the case is waiting for, and those it has taken.
+    int m_esperadas = 0;
+    QList<QPointer<QWidget>> m_atendidas;
+    QPointer<QWidget> m_inesperada;
+    QElapsedTimer m_desde;
 };

@@ -2,28 +2,11 @@
 // maximised under a window manager, every key going through the X server.
 #include "EscritorioPrueba.h"
 
-#include <QKeyEvent>
-
 namespace {
 
 class TecladoPaginas : public EscritorioPrueba
 {
 protected:
-    void SetUp() override
-    {
-        EscritorioPrueba::SetUp();
-        qApp->installEventFilter(&m_recibidas);
-    }
-
-    // Types the keys (as xdotool names them) and waits until the program has been handed each one.
-    void teclas(const QStringList &nombres)
-    {
-        const int antes = m_recibidas.cuantas;
-        xdotool(QStringList{"key", "--delay", "60"} + nombres);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_recibidas.cuantas >= antes + nombres.size(); }, 5000))
-            << nombres.join(' ').toStdString();
-    }
-
     // From now on, every page that the page control brings forward, by name.
     void seguir(QTabWidget *paginas)
     {
@@ -34,26 +17,6 @@ protected:
     QMdiSubWindow *activa() const { return principal->mdiArea()->activeSubWindow(); }
 
     QStringList vistas;
-
-private:
-    // Counts the keys released in the program (modifiers aside), each once however far its event
-    // travels: a key typed has done what it does once its release arrives.
-    struct TeclasRecibidas : QObject
-    {
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && event->spontaneous()) {
-                const auto *tecla = static_cast<QKeyEvent *>(event);
-                if (tecla->key() != Qt::Key_Control && tecla->key() != Qt::Key_Shift && tecla->timestamp() != m_ultima) {
-                    m_ultima = tecla->timestamp();
-                    ++cuantas;
-                }
-            }
-            return false;
-        }
-        int cuantas = 0;
-        quint64 m_ultima = 0;
-    } m_recibidas;
 };
 
 // Right on the tab bar that has the focus goes through the pages that show and stops at the last;
