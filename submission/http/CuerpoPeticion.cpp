@@ -17,19 +17,23 @@ qint64 CuerpoPeticion::bytesAvailable() const
 
 bool CuerpoPeticion::reset()
 {
-    // The library may ask more than once for one rewind: a body not read since is where it began.
-    if (m_leidos == 0)
+    // A body not read since is where it began; a second ask confirms the rewind.
+    if (m_leidos == 0) {
+        m_sinConfirmar = false;
         return true;
+    }
     if (m_rebobinadosPermitidos <= 0)
         return false;
     --m_rebobinadosPermitidos;
     m_leidos = 0;
+    m_sinConfirmar = true;
     return true;
 }
 
 qint64 CuerpoPeticion::readData(char *destino, qint64 maximo)
 {
-    const qint64 quedan = m_datos.size() - m_leidos;
+    // Read again after a single ask: a resend after a break gets nothing.
+    const qint64 quedan = m_sinConfirmar ? 0 : m_datos.size() - m_leidos;
     // A sequential device says it has ended by failing to read.
     if (quedan == 0)
         return maximo > 0 ? -1 : 0;

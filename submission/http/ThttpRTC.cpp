@@ -90,8 +90,6 @@ void ThttpRTC::SetProxy(const QString &direccion, const QString &usuario, const 
         m_errorProxy = QStringLiteral("dirección del proxy no válida");
         return;
     }
-    // The login is given only when the proxy asks for it, so that the runner knows of each
-    // challenge.
     m_proxyPropio = QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80)));
     m_usuarioProxy = usuario;
     m_passwordProxy = password;
@@ -326,15 +324,17 @@ bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const 
 
 void ThttpRTC::responderAlProxy(QAuthenticator *autenticador)
 {
-    // Left unanswered, the challenge ends the request with "407".
-    if (!m_proxyPropio || m_usuarioProxy.isEmpty() || m_proxyRespondido)
+    // Left unanswered, the challenge ends the request with "407". A tunnel's login went with the
+    // proxy, so its challenge reaches the runner only when the proxy refused it; a forwarded
+    // request's login is given here, so that the runner knows the body may go out again for it.
+    if (!m_proxyPropio || m_ssl || m_usuarioProxy.isEmpty() || m_proxyRespondido)
         return;
     m_proxyRespondido = true;
     autenticador->setUser(m_usuarioProxy);
     autenticador->setPassword(m_passwordProxy);
-    // Only a login that names a realm takes a single leg.
+    // Two legs at most, for a login carried by the connection (NTLM, Negotiate).
     if (m_cuerpo)
-        m_cuerpo->permitirRebobinados(autenticador->realm().isEmpty() ? 2 : 1);
+        m_cuerpo->permitirRebobinados(2);
 }
 
 void ThttpRTC::vigilarTamano(QNetworkReply *reply)
@@ -413,8 +413,16 @@ void ThttpRTC::leerFinal()
 
 QNetworkProxy ThttpRTC::proxyPara(const QString &esquema) const
 {
-    if (m_proxyPropio)
-        return *m_proxyPropio;
+    if (m_proxyPropio) {
+        QNetworkProxy proxy = *m_proxyPropio;
+        // The library logs in a tunnel by itself on each connection it opens, with the login the
+        // proxy carries.
+        if (esquema == QStringLiteral("https")) {
+            proxy.setUser(m_usuarioProxy);
+            proxy.setPassword(m_passwordProxy);
+        }
+        return proxy;
+    }
     QString host;
     int puerto = 0;
     Proxy::ProxyDeProtocolo(esquema, host, puerto);

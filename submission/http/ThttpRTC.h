@@ -35,12 +35,13 @@ class QNetworkAccessManager;
 // scheme, and only before the deadline of the whole exchange: its body goes out as a device the
 // network library may not rewind on its own, so the library's own resend (several times over TLS)
 // never happens and the one repost is the runner's. A proxy that answers "407" to ask for its
-// login has not broken the connection: the runner answers the first challenge of each sending
-// with the proxy login it was given (a proxy that refuses it gets no second answer, and the
-// request ends with "407"), and the body may be rewound for the legs of that login, as the
-// library takes them: one for a login that names a realm (Basic, Digest), two for a login carried
-// by the connection (NTLM, Negotiate). Each sending logs in anew. A GET, which carries no body and
-// changes nothing on the server, is left to the library's resend.
+// login has not broken the connection. For an HTTPS tunnel the login goes with the proxy and the
+// library logs in on each connection it opens; for a request the proxy forwards, the runner
+// answers the first challenge of each sending, and the body may be rewound for at most the two
+// further legs of that login, and only as the library asks for a login's leg, never for a resend
+// after a break. A proxy that refuses the login gets no second answer, and the request ends with
+// "407". Each sending logs in anew. A GET, which carries no body and changes nothing on the
+// server, is left to the library's resend.
 class ThttpRTC : public QObject
 {
     Q_OBJECT

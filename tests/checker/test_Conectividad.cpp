@@ -5,6 +5,7 @@
 #include "QStringPrinter.h"
 #include "VentanaPrueba.h"
 #include "submission/EntornoRed.h"
+#include "submission/ProxyPrueba.h"
 #include "submission/ServidorPrueba.h"
 
 #include <QFile>
@@ -84,6 +85,19 @@ protected:
         auto ventana = std::make_unique<TFConfig>(escribirPeticion(m_carpeta, peticion));
         ventana->setPausa(0);
         return ventana;
+    }
+
+    // A TLS server whose certificate a test authority signed, the authority trusted through
+    // "autoritats.pem".
+    std::unique_ptr<ServidorPrueba> servidorTlsConfiado()
+    {
+        QString error;
+        const AutoridadPrueba autoridad = AutoridadPrueba::crear(error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        QFile autoridades(m_carpeta.file(QStringLiteral("autoritats.pem")));
+        EXPECT_TRUE(autoridades.open(QIODevice::WriteOnly));
+        autoridades.write(autoridad.autoridadPem);
+        return std::make_unique<ServidorPrueba>(autoridad.certificado, autoridad.clave);
     }
 
     QString direccion(const QString &ruta) const
@@ -191,15 +205,8 @@ TEST_F(ConectividadTest, AProxyHostWrittenWithItsSchemeIsUsedAsItIs)
 // out, "https://" taken out and asking for TLS.
 TEST_F(ConectividadTest, AServerWrittenWithItsSchemeIsTestedAsTheProgramReachesIt)
 {
-    QString error;
-    const AutoridadPrueba autoridad = AutoridadPrueba::crear(error);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    QFile autoridades(m_carpeta.file(QStringLiteral("autoritats.pem")));
-    ASSERT_TRUE(autoridades.open(QIODevice::WriteOnly));
-    autoridades.write(autoridad.autoridadPem);
-    autoridades.close();
-    ServidorPrueba servidorTls(autoridad.certificado, autoridad.clave);
-    const QString puertoTls = servidorTls.puerto();
+    const std::unique_ptr<ServidorPrueba> servidorTls = servidorTlsConfiado();
+    const QString puertoTls = servidorTls->puerto();
     const auto ventana = crear(QStringLiteral("cat"), [puertoTls](const checkxml::TXMLMovrelType &raiz) {
         raiz.Get_urls().Get_url(0).Set_servidor(QStringLiteral("http://127.0.0.1"));
         const auto segura = raiz.Get_urls().Get_url(1);
@@ -214,8 +221,8 @@ TEST_F(ConectividadTest, AServerWrittenWithItsSchemeIsTestedAsTheProgramReachesI
                                              QStringLiteral("[0] Accés a URL Obtenir codi ORDAX"),
                                              QStringLiteral("[0] Accés a URL https://127.0.0.1:") + puertoTls
                                                  + QStringLiteral("/procesar")}));
-    ASSERT_EQ(servidorTls.peticiones().size(), 1);
-    EXPECT_EQ(servidorTls.peticiones().at(0).destino, QByteArray("/procesar"));
+    ASSERT_EQ(servidorTls->peticiones().size(), 1);
+    EXPECT_EQ(servidorTls->peticiones().at(0).destino, QByteArray("/procesar"));
 }
 
 // Without a port a TLS address is tested on 443, as the main program sends to it.
@@ -244,6 +251,55 @@ TEST_F(ConectividadTest, AnAddressWithoutPortIsTestedOnItsSchemesPort)
     ASSERT_FALSE(tuneles.isEmpty()) << lineas(*ventana).join(u'\n').toStdString();
     for (const QByteArray &destino : tuneles)
         EXPECT_EQ(destino, QByteArray("tramits.prova:443"));
+}
+
+// The checker reaches its addresses through a proxy that wants a login as the main program does,
+// over plain HTTP and through a tunnel: with the right login every line passes; with a wrong one
+// the internet test says the proxy refused it.
+TEST_F(ConectividadTest, AProxyLoginIsGivenOverPlainHttpAndThroughATunnel)
+{
+    const std::unique_ptr<ServidorPrueba> servidorTls = servidorTlsConfiado();
+    struct Caso
+    {
+        const char *nombre;
+        ProxyPrueba::Login login;
+        QString password;
+        bool entra;
+    };
+    const Caso casos[] = {
+        {"ntlm", ProxyPrueba::Login::Ntlm, QStringLiteral("clau"), true},
+        {"basic", ProxyPrueba::Login::Basic, QStringLiteral("clau"), true},
+        {"ntlm, wrong password", ProxyPrueba::Login::Ntlm, QStringLiteral("una altra"), false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ProxyPrueba proxy(caso.login, QStringLiteral("usuari"), QStringLiteral("clau"));
+        qputenv("http_proxy", "http://127.0.0.1:" + proxy.puerto().toLatin1());
+        const QString puertoTls = servidorTls->puerto();
+        const QString puertoProxy = proxy.puerto();
+        const auto ventana = crear(QStringLiteral("cat"), [&caso, puertoTls, puertoProxy](const checkxml::TXMLMovrelType &raiz) {
+            raiz.Get_conf_internet().Set_proxy(QStringLiteral("S"));
+            raiz.Get_conf_internet().Set_servidor(QStringLiteral("127.0.0.1"));
+            raiz.Get_conf_internet().Set_port(puertoProxy);
+            raiz.Get_conf_internet().Set_usuario(QStringLiteral("usuari"));
+            raiz.Get_conf_internet().Set_password(caso.password);
+            const auto segura = raiz.Get_urls().Get_url(1);
+            segura.Set_port(puertoTls);
+            segura.Set_ssl(QStringLiteral("S"));
+            segura.Set_ruta(QStringLiteral("/obtener"));
+        });
+
+        ventana->Chequear();
+
+        const QStringList esperadas = caso.entra
+            ? QStringList{QStringLiteral("Connexió a internet"), QStringLiteral("[0] Accés a internet"),
+                          QStringLiteral("[0] Accés a URL Obtenir codi ORDAX"),
+                          QStringLiteral("[0] Accés a URL https://127.0.0.1:") + puertoTls + QStringLiteral("/obtener")}
+            : QStringList{QStringLiteral("Connexió a internet"),
+                          QStringLiteral("[1] _Accés a internet:_ No es pot accedir al servidor, comprovi que el seu usuari i "
+                                         "contrasenya del Proxy són correctes.(407)")};
+        EXPECT_EQ(lineas(*ventana), esperadas);
+    }
 }
 
 TEST_F(ConectividadTest, CancelDuringAServerAddressStopsTheRun)

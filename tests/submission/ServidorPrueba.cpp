@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -47,6 +48,22 @@ bool extraerPeticion(QByteArray &buffer, PeticionRecibida &peticion)
     buffer.remove(0, finCabecera + 4 + longitud);
     peticion = leida;
     return true;
+}
+
+// The request as a proxy forwards it: the path in place of the whole address, no login of the
+// proxy's, and the connection closed after the reply.
+QByteArray reenviada(const PeticionRecibida &peticion)
+{
+    const QUrl url(QString::fromLatin1(peticion.destino));
+    QByteArray texto = peticion.metodo + ' ' + url.path(QUrl::FullyEncoded).toLatin1();
+    if (url.hasQuery())
+        texto += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    texto += " HTTP/1.1\r\n";
+    for (auto cabecera = peticion.cabeceras.cbegin(); cabecera != peticion.cabeceras.cend(); ++cabecera) {
+        if (!cabecera.key().startsWith("proxy-") && cabecera.key() != "connection")
+            texto += cabecera.key() + ": " + cabecera.value() + "\r\n";
+    }
+    return texto + "connection: close\r\n\r\n" + peticion.cuerpo;
 }
 
 } // namespace
@@ -99,6 +116,7 @@ void ServidorPrueba::aceptar()
             m_buffers.remove(socket);
             m_cabeceraLeida.remove(socket);
             m_numeros.remove(socket);
+            m_pasadas.remove(socket);
         });
         leer(socket);
     }
@@ -106,6 +124,10 @@ void ServidorPrueba::aceptar()
 
 void ServidorPrueba::leer(QTcpSocket *socket)
 {
+    if (QTcpSocket *destino = m_pasadas.value(socket)) {
+        destino->write(socket->readAll());
+        return;
+    }
     // Kept per connection and appended to in place, so a large body is not copied on every read.
     QByteArray &buffer = m_buffers[socket];
     buffer += socket->readAll();
@@ -125,11 +147,50 @@ void ServidorPrueba::leer(QTcpSocket *socket)
         return;
     }
     PeticionRecibida peticion;
-    while (extraerPeticion(buffer, peticion)) {
+    while (!m_pasadas.contains(socket) && extraerPeticion(buffer, peticion)) {
         peticion.conexion = m_numeros.value(socket);
         m_peticiones.append(peticion);
-        contestar(socket, m_responder(peticion));
+        const RespuestaPrueba respuesta = m_responder(peticion);
+        if (respuesta.accion == RespuestaPrueba::Accion::Pasar)
+            pasar(socket, peticion);
+        else
+            contestar(socket, respuesta);
     }
+}
+
+void ServidorPrueba::pasar(QTcpSocket *socket, const PeticionRecibida &peticion)
+{
+    const bool tunel = peticion.metodo == "CONNECT";
+    const QUrl url(tunel ? QStringLiteral("//") + QString::fromLatin1(peticion.destino) : QString::fromLatin1(peticion.destino));
+    auto *destino = new QTcpSocket(socket);
+    m_pasadas.insert(socket, destino);
+    // What the client sends after the request goes on once the connection behind is there.
+    QByteArray pendiente = (tunel ? QByteArray() : reenviada(peticion)) + m_buffers.take(socket);
+    auto respondido = std::make_shared<bool>(false);
+    connect(destino, &QTcpSocket::connected, destino, [destino, pendiente] { destino->write(pendiente); });
+    connect(destino, &QTcpSocket::readyRead, socket, [socket, destino, respondido] {
+        *respondido = true;
+        socket->write(destino->readAll());
+    });
+    const auto fin = [socket, respondido] {
+        if (*respondido)
+            socket->disconnectFromHost();
+        else
+            socket->abort();
+    };
+    connect(destino, &QTcpSocket::disconnected, socket, fin);
+    connect(destino, &QTcpSocket::errorOccurred, socket, fin);
+    connect(socket, &QTcpSocket::disconnected, destino, [destino] { destino->abort(); });
+    if (tunel)
+        socket->write("HTTP/1.1 200 Connection established\r\n\r\n");
+    destino->connectToHost(url.host(), quint16(url.port(80)));
+}
+
+void ServidorPrueba::cortarConexiones()
+{
+    const QList<QTcpSocket *> abiertas = m_numeros.keys();
+    for (QTcpSocket *socket : abiertas)
+        socket->abort();
 }
 
 void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respuesta)

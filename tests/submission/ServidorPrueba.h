@@ -30,8 +30,11 @@ struct PeticionRecibida
 struct RespuestaPrueba
 {
     // Cerrar closes the connection in good order (over TLS, saying goodbye first); Cortar drops
-    // it at once, as a crashed server or a broken line does.
-    enum class Accion { Responder, Cerrar, Cortar, Callar };
+    // it at once, as a crashed server or a broken line does. Pasar, as a proxy does, answers a
+    // CONNECT with "200" and turns the connection into a tunnel to where it asked to go, and
+    // forwards any other request to the server its address names and its reply back; when that
+    // server drops the request without a reply, the connection is dropped too.
+    enum class Accion { Responder, Cerrar, Cortar, Callar, Pasar };
     Accion accion = Accion::Responder;
     int estado = 200;
     QByteArray cuerpo;
@@ -54,6 +57,7 @@ struct RespuestaPrueba
     static RespuestaPrueba cerrar() { return con(Accion::Cerrar); }
     static RespuestaPrueba cortar() { return con(Accion::Cortar); }
     static RespuestaPrueba callar() { return con(Accion::Callar); }
+    static RespuestaPrueba pasar() { return con(Accion::Pasar); }
 };
 
 // A small HTTP/1.1 server on the loopback interface, served by the test's own event loop (the
@@ -81,6 +85,9 @@ public:
     // of its body have arrived, while the rest is still coming.
     void cortarDuranteElCuerpo(bool cortar) { m_cortarDuranteElCuerpo = cortar; }
 
+    // Drops every connection open now, passed ones with the connection behind them.
+    void cortarConexiones();
+
     const QList<PeticionRecibida> &peticiones() const { return m_peticiones; }
     // Connections accepted, whether or not a request could be read from them.
     int conexiones() const { return m_conexiones; }
@@ -92,6 +99,7 @@ private:
     void aceptar();
     void leer(QTcpSocket *socket);
     void contestar(QTcpSocket *socket, const RespuestaPrueba &respuesta);
+    void pasar(QTcpSocket *socket, const PeticionRecibida &peticion);
 
     std::unique_ptr<QTcpServer> m_servidor;
     Responder m_responder;
@@ -99,6 +107,8 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QSet<QTcpSocket *> m_cabeceraLeida;
     QHash<QTcpSocket *, int> m_numeros;
+    // Where each passed connection goes on to.
+    QHash<QTcpSocket *, QTcpSocket *> m_pasadas;
     int m_conexiones = 0;
     int m_conCabecera = 0;
     bool m_cortarDuranteElCuerpo = false;

@@ -1,7 +1,7 @@
 // What a caller finds in the request record after a request run through the connection dialog
 // without a window, against a loopback server.
 #include "EntornoRed.h"
-#include "ProxyNtlm.h"
+#include "ProxyPrueba.h"
 #include "QStringPrinter.h"
 #include "ServidorPrueba.h"
 #include "TempProgramFolder.h"
@@ -16,6 +16,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,12 @@ protected:
     {
         escribirAutoridad(carpeta.file(QStringLiteral("autoritats.pem")), s_autoridad->autoridadPem);
     }
+    // The TLS server, trusted, or a plain HTTP one.
+    ServidorPrueba &servidorPara(bool tls)
+    {
+        confiarEnLaAutoridad();
+        return tls ? *servidorTls : enClaro;
+    }
     tfConexion conexionTls() const
     {
         tfConexion conexion = conexionA(*servidorTls);
@@ -233,6 +240,7 @@ protected:
     SinProxySistema sinProxy;
     TempProgramFolder carpeta;
     std::unique_ptr<ServidorPrueba> servidorTls;
+    ServidorPrueba enClaro;
 };
 
 AutoridadPrueba *PeticionTls::s_autoridad = nullptr;
@@ -471,9 +479,7 @@ class CorteSinRespuesta : public PeticionTls, public testing::WithParamInterface
 TEST_P(CorteSinRespuesta, IsRepostedOnceAndNoMore)
 {
     const CasoCorte &caso = GetParam();
-    confiarEnLaAutoridad();
-    ServidorPrueba enClaro;
-    ServidorPrueba &servidor = caso.tls ? *servidorTls : enClaro;
+    ServidorPrueba &servidor = servidorPara(caso.tls);
     RespuestaPrueba corte = RespuestaPrueba::con(caso.cierre);
     corte.retrasoMs = caso.trabajoMs;
     servidor.responder([corte](const PeticionRecibida &) { return corte; });
@@ -579,54 +585,123 @@ TEST_F(PeticionProxy, ARefusedLoginIs407WithTheProxyMessage)
     }
 }
 
-// A proxy whose login takes two challenges on one connection (NTLM) lets a plain HTTP request
-// through: answering its challenges is not the one repost. A wrong password ends as the proxy's
-// refusal once the legs of one login are spent; a request dropped behind the proxy once the login
-// went through is still reposted once, with a login of its own.
-TEST_F(PeticionProxy, AnNtlmLoginInTwoStepsGoesThroughAndADroppedRequestIsStillRepostedOnce)
+// A request through a proxy that wants a login, over plain HTTP (the proxy forwards it) and over
+// HTTPS (the proxy opens a tunnel), with each kind of login and each way the exchange behind the
+// proxy can end. A right login completes once per connection with the configured user; a wrong
+// one ends with the proxy's message after one refused try; a connection broken before any reply
+// is sent again once, logging in anew, so that the agency never gets more than two requests.
+enum class Agencia { Responde, CortaUnaVez, CortaSiempre, ProxyCorta };
+
+struct CasoLoginProxy
 {
-    struct Caso
-    {
-        const char *nombre;
-        QString password;
-        RespuestaPrueba destino;
-        QString codigo;
-        QString texto;
-        qsizetype admitidas;
-        int conexiones;
-    };
-    RespuestaPrueba respondida;
-    respondida.cuerpo = "via proxy";
-    const QString proxyMal = QStringLiteral(
-        "No es pot accedir al servidor, comprovi que el seu usuari i contrasenya del Proxy son correctes.");
-    const Caso casos[] = {
-        {"right password", QStringLiteral("clau & secreta"), respondida, QString(), QString(), 1, 1},
-        {"wrong password", QStringLiteral("una altra"), respondida, QStringLiteral("407"), proxyMal, 0, 1},
-        {"dropped behind the proxy", QStringLiteral("clau & secreta"), RespuestaPrueba::cortar(), QStringLiteral("0"), kSinConexion, 2, 2},
-    };
-    for (const Caso &caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        ProxyNtlm ntlm(QStringLiteral("usuari"), QStringLiteral("clau & secreta"));
-        ntlm.responder([&caso](const PeticionRecibida &) { return caso.destino; });
-        tfConexion conexion = conexionPorProxy();
-        conexion.proxyPuerto = ntlm.puerto();
-        conexion.proxyUsuario = QStringLiteral("usuari");
-        conexion.proxyPassword = caso.password;
+    bool tls;
+    ProxyPrueba::Login login;
+    bool claveBuena;
+    Agencia agencia;
+    bool cierraTrasRechazo;
+};
 
-        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
-
-        EXPECT_EQ(conexion.codigoError, caso.codigo);
-        EXPECT_EQ(conexion.textoError, caso.texto);
-        EXPECT_EQ(conexion.respuesta.has_value(), caso.codigo.isEmpty());
-        EXPECT_EQ(ntlm.admitidas().size(), caso.admitidas);
-        for (const PeticionRecibida &admitida : ntlm.admitidas()) {
-            EXPECT_EQ(admitida.destino, "http://tramits.prova:8080/obtener");
-            EXPECT_EQ(admitida.cuerpo, "proyecto=VORIK_2010");
-        }
-        // The legs of one login go on one connection.
-        EXPECT_EQ(ntlm.servidor().conexiones(), caso.conexiones);
-    }
+std::string nombreCaso(const CasoLoginProxy &caso)
+{
+    static const char *const kLogins[] = {"NoLogin", "Basic", "BasicWithoutRealm", "Ntlm", "NegotiateOrNtlm"};
+    static const char *const kAgencias[] = {"Answers", "DropsOnce", "DropsEveryTime", "ProxyCuts"};
+    return std::string(caso.tls ? "Https" : "Http") + kLogins[int(caso.login)]
+        + (caso.claveBuena ? "" : "WrongPassword") + (caso.cierraTrasRechazo ? "ClosingProxy" : "")
+        + kAgencias[int(caso.agencia)];
 }
+
+void PrintTo(const CasoLoginProxy &caso, std::ostream *salida)
+{
+    *salida << nombreCaso(caso);
+}
+
+class LoginDelProxy : public PeticionTls, public testing::WithParamInterface<CasoLoginProxy>
+{};
+
+TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
+{
+    const CasoLoginProxy &caso = GetParam();
+    ServidorPrueba &agencia = servidorPara(caso.tls);
+    ProxyPrueba proxy(caso.login, QStringLiteral("usuari"), QStringLiteral("clau & secreta"));
+    proxy.cerrarTrasRechazo(caso.cierraTrasRechazo);
+    agencia.responder([&caso, &agencia, &proxy](const PeticionRecibida &) {
+        const bool corta = caso.agencia == Agencia::CortaSiempre || (caso.agencia == Agencia::CortaUnaVez && agencia.peticiones().size() == 1);
+        if (caso.agencia == Agencia::ProxyCorta) {
+            QTimer::singleShot(0, &proxy.servidor(), [&proxy] { proxy.servidor().cortarConexiones(); });
+            return RespuestaPrueba::callar();
+        }
+        if (corta)
+            return RespuestaPrueba::cortar();
+        RespuestaPrueba respuesta;
+        respuesta.cuerpo = "OK\r\n7";
+        return respuesta;
+    });
+    tfConexion conexion = conexionA(agencia);
+    conexion.ssl = caso.tls;
+    conexion.proxyServidor = QStringLiteral("127.0.0.1");
+    conexion.proxyPuerto = proxy.puerto();
+    if (caso.login != ProxyPrueba::Login::Ninguno) {
+        conexion.proxyUsuario = QStringLiteral("usuari");
+        conexion.proxyPassword = caso.claveBuena ? QStringLiteral("clau & secreta") : QStringLiteral("una altra");
+    }
+
+    TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+    // A connection-bound login cannot outlast a proxy that closes after each refusal.
+    const bool entra = caso.claveBuena && !(caso.cierraTrasRechazo && caso.login == ProxyPrueba::Login::Ntlm);
+    const bool presentada = caso.agencia == Agencia::Responde || caso.agencia == Agencia::CortaUnaVez;
+    if (!entra) {
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("407"));
+        EXPECT_EQ(conexion.textoError, QStringLiteral(
+            "No es pot accedir al servidor, comprovi que el seu usuari i contrasenya del Proxy son correctes."));
+        EXPECT_TRUE(agencia.peticiones().isEmpty());
+        // One refused try, not a loop.
+        EXPECT_LE(proxy.usuarios().size(), 1) << proxy.usuarios().mid(0, 4).join(u',').toStdString();
+        EXPECT_LE(proxy.servidor().peticiones().size(), 6);
+        return;
+    }
+    EXPECT_EQ(conexion.codigoError, presentada ? QString() : QStringLiteral("0"));
+    EXPECT_EQ(conexion.textoError, presentada ? QString() : kSinConexion);
+    EXPECT_EQ(conexion.respuesta, presentada ? std::optional<QByteArray>("OK\r\n7") : std::nullopt);
+    const qsizetype enviadas = caso.agencia == Agencia::Responde ? 1 : 2;
+    EXPECT_EQ(agencia.peticiones().size(), enviadas);
+    for (const PeticionRecibida &recibida : agencia.peticiones()) {
+        EXPECT_EQ(recibida.destino, "/obtener");
+        EXPECT_EQ(recibida.cuerpo, "proyecto=VORIK_2010&origen=012345678");
+    }
+    // Each sending logs in once, with the configured user.
+    if (caso.login != ProxyPrueba::Login::Ninguno)
+        EXPECT_EQ(proxy.usuarios(), QStringList(enviadas, QStringLiteral("usuari")));
+    EXPECT_EQ(proxy.admitidas().size(), enviadas);
+}
+
+// Left out: a two-step login refused at a tunnel (a wrong password, or a proxy that closes after
+// each refusal), which the network library tries again with an empty user until the connection
+// limit, without a word to the runner.
+std::vector<CasoLoginProxy> casosLoginProxy()
+{
+    using Login = ProxyPrueba::Login;
+    std::vector<CasoLoginProxy> casos;
+    for (const bool tls : {false, true}) {
+        for (const Login login : {Login::Ninguno, Login::Basic, Login::BasicSinReino, Login::Ntlm, Login::NegotiateONtlm}) {
+            const bool dosPasos = login == Login::Ntlm || login == Login::NegotiateONtlm;
+            for (const Agencia agencia : {Agencia::Responde, Agencia::CortaUnaVez, Agencia::CortaSiempre, Agencia::ProxyCorta})
+                casos.push_back({tls, login, true, agencia, false});
+            if (login != Login::Ninguno && !(tls && dosPasos))
+                casos.push_back({tls, login, false, Agencia::Responde, false});
+        }
+        casos.push_back({tls, Login::Basic, true, Agencia::Responde, true});
+        casos.push_back({tls, Login::Basic, false, Agencia::Responde, true});
+        if (!tls) {
+            casos.push_back({tls, Login::Ntlm, true, Agencia::Responde, true});
+            casos.push_back({tls, Login::Ntlm, false, Agencia::Responde, true});
+        }
+    }
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LoginDelProxy, testing::ValuesIn(casosLoginProxy()),
+                         [](const testing::TestParamInfo<CasoLoginProxy> &info) { return nombreCaso(info.param); });
 
 // A record without a port goes to the scheme's own: the proxy is asked for port 443 when the
 // request is to use TLS, be it by the switch or by "https://" in the server text.

@@ -1,4 +1,4 @@
-#include "ProxyNtlm.h"
+#include "ProxyPrueba.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -47,11 +47,14 @@ QByteArray le32(quint32 valor)
     return bytes;
 }
 
-// The message of the "NTLM" login a request carries; empty when it carries none.
-QByteArray mensaje(const PeticionRecibida &peticion)
+// The scheme and the NTLM message of the login a request carries; empty when it carries none.
+QPair<QByteArray, QByteArray> mensaje(const PeticionRecibida &peticion)
 {
     const QByteArray cabecera = peticion.cabeceras.value("proxy-authorization");
-    return cabecera.startsWith("NTLM ") ? QByteArray::fromBase64(cabecera.mid(5).trimmed()) : QByteArray();
+    const qsizetype blanco = cabecera.indexOf(' ');
+    if (blanco < 0)
+        return {};
+    return {cabecera.left(blanco), QByteArray::fromBase64(cabecera.mid(blanco + 1).trimmed())};
 }
 
 quint32 tipo(const QByteArray &mensaje)
@@ -84,56 +87,93 @@ QByteArray hmacMd5(const QByteArray &clave, const QByteArray &datos)
     return QMessageAuthenticationCode::hash(datos, clave, QCryptographicHash::Md5);
 }
 
-RespuestaPrueba desafio(const QByteArray &valor)
-{
-    RespuestaPrueba respuesta;
-    respuesta.estado = 407;
-    respuesta.cabeceras = {{"Proxy-Authenticate", valor}};
-    respuesta.cuerpo = "cal identificar-se";
-    respuesta.mantenerConexion = true;
-    return respuesta;
-}
-
 } // namespace
 
-ProxyNtlm::ProxyNtlm(const QString &usuario, const QString &password)
-    : m_usuario(usuario)
+ProxyPrueba::ProxyPrueba(Login login, const QString &usuario, const QString &password)
+    : m_login(login)
+    , m_usuario(usuario)
     , m_password(password)
-    , m_destino([](const PeticionRecibida &) { return RespuestaPrueba{}; })
 {
     m_servidor.responder([this](const PeticionRecibida &peticion) { return atender(peticion); });
 }
 
-RespuestaPrueba ProxyNtlm::atender(const PeticionRecibida &peticion)
+RespuestaPrueba ProxyPrueba::atender(const PeticionRecibida &peticion)
 {
-    const QByteArray recibido = mensaje(peticion);
+    switch (m_login) {
+    case Login::Ninguno:
+        break;
+    case Login::Basic:
+        if (!admiteBasic(peticion))
+            return desafio({"Basic realm=\"prova\""});
+        break;
+    case Login::BasicSinReino:
+        if (!admiteBasic(peticion))
+            return desafio({"Basic"});
+        break;
+    case Login::Ntlm:
+    case Login::NegotiateONtlm:
+        if (const std::optional<RespuestaPrueba> respuesta = loginNtlm(peticion))
+            return *respuesta;
+        break;
+    }
+    m_admitidas.append(peticion);
+    return RespuestaPrueba::pasar();
+}
+
+bool ProxyPrueba::admiteBasic(const PeticionRecibida &peticion)
+{
+    const auto [esquema, login] = mensaje(peticion);
+    if (esquema != "Basic")
+        return false;
+    const qsizetype dosPuntos = login.indexOf(':');
+    m_usuarios.append(QString::fromUtf8(login.left(dosPuntos)));
+    return dosPuntos >= 0 && QString::fromUtf8(login.left(dosPuntos)) == m_usuario
+        && QString::fromUtf8(login.mid(dosPuntos + 1)) == m_password;
+}
+
+std::optional<RespuestaPrueba> ProxyPrueba::loginNtlm(const PeticionRecibida &peticion)
+{
+    const QList<QByteArray> inicio = m_login == Login::Ntlm ? QList<QByteArray>{"NTLM"} : QList<QByteArray>{"Negotiate", "NTLM"};
+    const auto [esquema, recibido] = mensaje(peticion);
+    if (!inicio.contains(esquema))
+        return desafio(inicio);
     switch (tipo(recibido)) {
     case kNegociacion: {
         QByteArray reto(8, '\0');
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(reto.data()), 2);
         m_retos.insert(peticion.conexion, reto);
-        return desafio("NTLM " + mensajeReto(reto).toBase64());
+        return desafio({esquema + ' ' + mensajeReto(reto).toBase64()});
     }
     case kAutenticacion:
-        if (m_retos.contains(peticion.conexion) && pruebaLaClave(recibido, m_retos.take(peticion.conexion))) {
-            m_admitidas.append(peticion);
-            return m_destino(peticion);
-        }
-        return desafio("NTLM");
+        if (m_retos.contains(peticion.conexion) && pruebaLaClave(recibido, m_retos.take(peticion.conexion)))
+            return std::nullopt;
+        return desafio(inicio);
     default:
-        return desafio("NTLM");
+        return desafio(inicio);
     }
 }
 
-bool ProxyNtlm::pruebaLaClave(const QByteArray &autenticacion, const QByteArray &reto) const
+bool ProxyPrueba::pruebaLaClave(const QByteArray &autenticacion, const QByteArray &reto)
 {
     const QByteArray respuestaNt = campo(autenticacion, 20);
     const QString dominio = deUtf16(campo(autenticacion, 28));
     const QString usuario = deUtf16(campo(autenticacion, 36));
+    m_usuarios.append(usuario);
     if (usuario.compare(m_usuario, Qt::CaseInsensitive) != 0 || respuestaNt.size() <= 16)
         return false;
     const QByteArray claveNt = QCryptographicHash::hash(utf16(m_password), QCryptographicHash::Md4);
     const QByteArray claveV2 = hmacMd5(claveNt, utf16(usuario.toUpper() + dominio));
     const QByteArray bloque = respuestaNt.mid(16);
     return hmacMd5(claveV2, reto + bloque) == respuestaNt.left(16);
+}
+
+RespuestaPrueba ProxyPrueba::desafio(const QList<QByteArray> &valores) const
+{
+    RespuestaPrueba respuesta;
+    respuesta.estado = 407;
+    for (const QByteArray &valor : valores)
+        respuesta.cabeceras.append({"Proxy-Authenticate", valor});
+    respuesta.cuerpo = "cal identificar-se";
+    respuesta.mantenerConexion = !m_cerrarTrasRechazo;
+    return respuesta;
 }
