@@ -599,6 +599,7 @@ struct CasoLoginProxy
     bool claveBuena;
     Agencia agencia;
     bool cierraTrasRechazo;
+    bool cuerpoGrande = false;
 };
 
 std::string nombreCaso(const CasoLoginProxy &caso)
@@ -607,7 +608,7 @@ std::string nombreCaso(const CasoLoginProxy &caso)
     static const char *const kAgencias[] = {"Answers", "DropsOnce", "DropsEveryTime", "ProxyCuts"};
     return std::string(caso.tls ? "Https" : "Http") + kLogins[int(caso.login)]
         + (caso.claveBuena ? "" : "WrongPassword") + (caso.cierraTrasRechazo ? "ClosingProxy" : "")
-        + kAgencias[int(caso.agencia)];
+        + kAgencias[int(caso.agencia)] + (caso.cuerpoGrande ? "Large" : "");
 }
 
 void PrintTo(const CasoLoginProxy &caso, std::ostream *salida)
@@ -638,6 +639,9 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
     });
     tfConexion conexion = conexionA(agencia);
     conexion.ssl = caso.tls;
+    if (caso.cuerpoGrande)
+        conexion.parametros.append(QStringLiteral("xml=") + QString(kCuerpoGrande, u'A'));
+    const QByteArray cuerpo = ThttpRTC::ParametrosURL(conexion.parametros);
     conexion.proxyServidor = QStringLiteral("127.0.0.1");
     conexion.proxyPuerto = proxy.puerto();
     if (caso.login != ProxyPrueba::Login::Ninguno) {
@@ -667,7 +671,7 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
     EXPECT_EQ(agencia.peticiones().size(), enviadas);
     for (const PeticionRecibida &recibida : agencia.peticiones()) {
         EXPECT_EQ(recibida.destino, "/obtener");
-        EXPECT_EQ(recibida.cuerpo, "proyecto=VORIK_2010&origen=012345678");
+        EXPECT_TRUE(recibida.cuerpo == cuerpo);
     }
     // Each sending logs in once, with the configured user.
     if (caso.login != ProxyPrueba::Login::Ninguno)
@@ -692,6 +696,9 @@ std::vector<CasoLoginProxy> casosLoginProxy()
         }
         casos.push_back({tls, Login::Basic, true, Agencia::Responde, true});
         casos.push_back({tls, Login::Basic, false, Agencia::Responde, true});
+        // A submission-sized body.
+        casos.push_back({tls, Login::Basic, true, Agencia::CortaUnaVez, false, true});
+        casos.push_back({tls, Login::Ntlm, true, Agencia::CortaUnaVez, false, true});
         if (!tls) {
             casos.push_back({tls, Login::Ntlm, true, Agencia::Responde, true});
             casos.push_back({tls, Login::Ntlm, false, Agencia::Responde, true});
