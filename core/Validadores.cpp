@@ -101,6 +101,12 @@ bool amount(QString &text, QString &code, const char *failure)
     return true;
 }
 
+const DecimalText &cien()
+{
+    static const DecimalText hundred = DecimalText::fromCents(10000);
+    return hundred;
+}
+
 DecimalText limiteLongitud(int maxLength)
 {
     return *DecimalText::parse(QString(qMax(maxLength - 3, 0), u'9') + QStringLiteral(",99"));
@@ -161,10 +167,14 @@ bool vPorcentaje(const QString &text, QString &code)
             return fail(code, "2011");
     }
     const std::optional<DecimalText> value = DecimalText::parse(text);
-    static const DecimalText hundred = DecimalText::fromCents(10000);
-    if (!value || value->compare(hundred) > 0)
+    if (!value || value->compare(cien()) > 0)
         return fail(code, "2011");
     return true;
+}
+
+QString PorcentajeMaximo()
+{
+    return cien().amountText(DecimalText::Rounding::HalfEven);
 }
 
 bool vImporte(QString &text, QString &code)

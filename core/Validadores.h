@@ -24,6 +24,8 @@ bool vCorreo(const QString &text, QString &code);
 
 // Only digits and "," and a number from 0 to 100: "2011".
 bool vPorcentaje(const QString &text, QString &code);
+// The largest percentage vPorcentaje lets through, as an amount text ("100,00").
+QString PorcentajeMaximo();
 
 // An amount of 0 or more, rewritten with thousands dots and two decimals, a tie going to the
 // even cent ("1.234,567" becomes "1.234,57"): "2016". An empty text stays empty.

@@ -6,6 +6,11 @@
 #include "form/HojaImpresa.h"
 #include "form/ReglasPresupuesto.h"
 #include "form/dialogs/OperacionesGrids.h"
+#include "form/dialogs/TFCapital.h"
+#include "form/dialogs/TFGridColaboracion.h"
+#include "form/dialogs/TFGridPersonalPropi.h"
+#include "form/dialogs/TFGridmaterial.h"
+#include "form/dialogs/TFGridviatges.h"
 #include "form/dialogs/TFmem2_5.h"
 #include "form/dialogs/TFmem2_6.h"
 #include "framework/Guarded.h"
@@ -342,33 +347,39 @@ void TFMRQTCoop::PrepararTablas()
         QStringList tablas;
         QStringList cabeceras;
         QList<int> anchos;
+        // The longest text the table's row editor puts into each column.
+        QStringList mayores;
     };
     const QString importe = QStringLiteral("Import (€)");
     const QString id = QStringLiteral("ID");
     const QList<Columnas> columnas = {
-        {{"aep"}, {"Nom de l'entitat", id}, {682}},
-        {{"dai", "dam", "deq"}, {"Descripció despesa", "Proveïdor", "Quantitat", importe, id}, {514, 0, 63, 104}},
-        {{"daud", "dest", "dalt"}, {"Descripció despesa", importe, id}, {577, 104}},
+        {{"aep"}, {"Nom de l'entitat", id}, {682}, {}},
+        {{"dai", "dam", "deq"},
+         {"Descripció despesa", "Proveïdor", "Quantitat", importe, id},
+         {514, 0, 63, 104},
+         EditorFila::ValoresMasLargos(TFGridmaterial::Campos())},
+        {{"daud", "dest", "dalt"}, {"Descripció despesa", importe, id}, {577, 104}, EditorFila::ValoresMasLargos(TFGridviatges::Campos())},
         {{"b5"},
          {"Nom de la persona", "Carrec que ocupa a l'empresa", "Hores dedicades", "Cost/ hora (€)", importe, id},
-         {260, 191, 63, 63, 104}},
-        {{"a1"}, {"Descripció despesa", "", "Hores dedicades", importe, id}, {507, 0, 70, 104}},
+         {260, 191, 63, 63, 104},
+         TFGridPersonalPropi::ValoresMasLargos()},
+        {{"a1"}, {"Descripció despesa", "", "Hores dedicades", importe, id}, {507, 0, 70, 104}, EditorFila::ValoresMasLargos(TFGridColaboracion::Campos())},
         {{"mem2_5"},
          {"Organisme atorgant", "Núm Expedient", "Títol projecte", "Data sol·licitud", "Cost previst", "Data concessió",
           "Cost subvencionable atorgat", "Import subvenció atorgat", "Cost crèdit atorgat", "Import crèdit atorgat",
           "Observacions"},
-         {76, 95, 109, 82, 95, 82, 95, 95, 95, 95, 109}},
+         {76, 95, 109, 82, 95, 82, 95, 95, 95, 95, 109},
+         EditorDeclaracion::ValoresMasLargos(TFmem2_5::Campos())},
         {{"mem2_6"},
          {"Núm Expedient", "Títol projecte", "Tipus ajut", "Cost subvencionable sol·licitat/atorgat", "Import ajut atorgat",
           "Import crèdit atorgat", "Subvenció Bruta Equivalent (SBE)", "Data sol·licitud", "Data concessió",
           "Organisme atorgant", "Observacions"},
-         {143, 201, 0, 105, 105, 105, 105, 80, 80, 130, 158}},
-        {{"GridCapital"}, {"Nom de l'accionista", "Plantilla", "Facturació (€)", "% Participació"}, {349, 100, 175, 100}},
-    };
-    // The declaration tables' amounts and dates as long as their row editors give them.
-    const QHash<QString, QStringList> valoresMasLargos = {
-        {QStringLiteral("mem2_5"), EditorDeclaracion::ValoresMasLargos(TFmem2_5::Campos())},
-        {QStringLiteral("mem2_6"), EditorDeclaracion::ValoresMasLargos(TFmem2_6::Campos())},
+         {143, 201, 0, 105, 105, 105, 105, 80, 80, 130, 158},
+         EditorDeclaracion::ValoresMasLargos(TFmem2_6::Campos())},
+        {{"GridCapital"},
+         {"Nom de l'accionista", "Plantilla", "Facturació (€)", "% Participació"},
+         {349, 100, 175, 100},
+         EditorFila::ValoresMasLargos(TFCapital::Campos())},
     };
     for (const Columnas &c : columnas) {
         for (const QString &nombre : c.tablas) {
@@ -379,11 +390,10 @@ void TFMRQTCoop::PrepararTablas()
             grid->horizontalHeader()->setFont(HojaImpresa::letra(8, true));
             // A column shows every word of its header and, in the selected row's bold, its longest
             // value drawn on one line.
-            const QStringList mayores = valoresMasLargos.value(nombre);
             for (int i = 0; i < c.anchos.size(); ++i) {
                 const int ancho = c.anchos[i] <= 0 ? 0
                                                    : std::max({c.anchos[i], grid->AnchoPalabrasCabecera(i),
-                                                               DelegadoTabla::AnchoParaTexto(grid->font(), i, mayores.value(i))});
+                                                               DelegadoTabla::AnchoParaTexto(grid->font(), i, c.mayores.value(i))});
                 grid->SetAnchoColumna(i, ancho);
             }
             // Every column reads whole without scrolling the table: a table wider than the page

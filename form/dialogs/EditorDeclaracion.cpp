@@ -1,6 +1,5 @@
 #include "form/dialogs/EditorDeclaracion.h"
 
-#include "core/Validadores.h"
 #include "form/FiltroTeclas.h"
 #include "form/dialogs/Declaraciones.h"
 #include "form/dialogs/OperacionesGrids.h"
@@ -38,10 +37,8 @@ EditorDeclaracion::EditorDeclaracion(QWidget *owner, const Declaraciones::Tabla 
 
 QStringList EditorDeclaracion::ValoresMasLargos(const std::vector<CampoFila> &campos)
 {
-    QStringList valores(kColumnas);
+    QStringList valores = EditorFila::ValoresMasLargos(campos);
     for (const CampoFila &campo : campos) {
-        if (campo.tipo == CampoFila::Importe)
-            valores[campo.columna] = ImporteMaximo(campo.longitud);
         for (const char *fecha : kFechas) {
             if (qstrcmp(fecha, campo.nombre) == 0)
                 valores[campo.columna] = QStringLiteral("00/00/0000");

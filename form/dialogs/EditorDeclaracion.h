@@ -32,8 +32,8 @@ public:
 
     bool ComprobarObligatorios() override;
 
-    // For the columns of the table drawn on one line, the longest text its fields put into each:
-    // an amount's largest value, a date (dd/mm/yyyy) in wide digits; empty for the other columns.
+    // EditorFila's longest texts per column, and a date (dd/mm/yyyy) in wide digits for the two
+    // date columns.
     static QStringList ValoresMasLargos(const std::vector<CampoFila> &campos);
 
 protected:

@@ -112,6 +112,20 @@ TKWEditEx *EditorFila::campo(const char *nombre) const
     return findChild<TKWEditEx *>(QString::fromLatin1(nombre));
 }
 
+QStringList EditorFila::ValoresMasLargos(const std::vector<CampoFila> &campos)
+{
+    QStringList valores;
+    for (const CampoFila &campo : campos) {
+        if (valores.size() <= campo.columna)
+            valores.resize(campo.columna + 1);
+        if (campo.tipo == CampoFila::Importe)
+            valores[campo.columna] = ImporteMaximo(campo.longitud);
+        else if (campo.tipo == CampoFila::Porcentaje)
+            valores[campo.columna] = PorcentajeMaximo();
+    }
+    return valores;
+}
+
 void EditorFila::EstablecerModo(int modo, const QStringList &fila)
 {
     m_modo = modo;

@@ -62,6 +62,10 @@ public:
 
     TKWEditEx *campo(const char *nombre) const;
 
+    // For each column the fields fill, the longest text they put there: the largest amount an
+    // amount field accepts, the largest share; empty for the other columns.
+    static QStringList ValoresMasLargos(const std::vector<CampoFila> &campos);
+
 signals:
     void filaAceptada(const QStringList &fila);
 

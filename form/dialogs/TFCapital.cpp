@@ -13,15 +13,18 @@ constexpr Amount::Cents kCienPorCien = 100'00;
 
 } // namespace
 
+std::vector<CampoFila> TFCapital::Campos()
+{
+    return {
+        {"nom", "Nom de l'accionista:", 60, true, "Nom de l'accionista", CampoFila::Texto, 0},
+        {"plantilla", "Plantilla:", 8, true, "Plantilla", CampoFila::Importe, 1},
+        {"facturacio", "Facturació (€):", 15, true, "Facturació (€)", CampoFila::Importe, 2},
+        {"participacio", "% Participació:", 6, true, "% Participació", CampoFila::Porcentaje, 3},
+    };
+}
+
 TFCapital::TFCapital(QWidget *parent)
-    : EditorFila(parent, QStringLiteral("Distribució del capital: Accionista"),
-                 {
-                     {"nom", "Nom de l'accionista:", 60, true, "Nom de l'accionista", CampoFila::Texto, 0},
-                     {"plantilla", "Plantilla:", 8, true, "Plantilla", CampoFila::Importe, 1},
-                     {"facturacio", "Facturació (€):", 15, true, "Facturació (€)", CampoFila::Importe, 2},
-                     {"participacio", "% Participació:", 6, true, "% Participació", CampoFila::Porcentaje, 3},
-                 },
-                 4, ClaveFila::NoTocar)
+    : EditorFila(parent, QStringLiteral("Distribució del capital: Accionista"), Campos(), 4, ClaveFila::NoTocar)
 {
     setWindowTitle(QStringLiteral("Distribució del capital: Accionista"));
     setFinAviso(QString());

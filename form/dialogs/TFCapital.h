@@ -12,6 +12,9 @@ class TFCapital : public EditorFila
 public:
     explicit TFCapital(QWidget *parent = nullptr);
 
+    // Its fields and the table columns they fill.
+    static std::vector<CampoFila> Campos();
+
     // Adds shareholders until the user cancels; `participaciones` are the shares of the table's
     // rows, `tablaVacia` tells that it holds only its empty row (help opens on entry then). Every
     // accepted row goes out through filaAceptada. False: no row was modified.

@@ -12,6 +12,9 @@ class TFGridColaboracion : public EditorFila
 public:
     explicit TFGridColaboracion(QWidget *parent = nullptr);
 
+    // Its fields and the table columns they fill.
+    static std::vector<CampoFila> Campos();
+
 protected:
     QString claveNueva(const QStringList &claves) const override;
 };

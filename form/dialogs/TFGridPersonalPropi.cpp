@@ -5,16 +5,35 @@
 #include "framework/Guarded.h"
 #include "framework/TKWEditEx.h"
 
+namespace {
+
+constexpr int kColumnaHoras = 2;
+constexpr int kColumnaCoste = 3;
+constexpr int kColumnaImporte = 4;
+
+} // namespace
+
+std::vector<CampoFila> TFGridPersonalPropi::Campos()
+{
+    return {
+        {"Persona", "Nom de la persona:", 45, true, "Nom de la persona", CampoFila::Texto, 0},
+        {"Cargo", "Càrrec que ocupa a l'empresa", 35, true, "Càrrec que ocupa a l'empresa", CampoFila::Texto, 1},
+        {"Horas", "Hores dedicades:", 7, true, "Hores dedicades", CampoFila::Importe, kColumnaHoras},
+        {"CosteHoras", "Cost / hora (€):", 6, true, "Cost / hora (€)", CampoFila::Importe, kColumnaCoste},
+        {"Importe", "Import (€):", 10, false, "Cost subvencionable previst", CampoFila::Calculado, kColumnaImporte},
+    };
+}
+
+QStringList TFGridPersonalPropi::ValoresMasLargos()
+{
+    QStringList valores = EditorFila::ValoresMasLargos(Campos());
+    // The largest hours at the largest cost per hour.
+    valores[kColumnaImporte] = CalcularImporte(valores[kColumnaHoras], valores[kColumnaCoste]);
+    return valores;
+}
+
 TFGridPersonalPropi::TFGridPersonalPropi(QWidget *parent)
-    : EditorFila(parent, QStringLiteral(" Dades de la despesa "),
-                      {
-                          {"Persona", "Nom de la persona:", 45, true, "Nom de la persona", CampoFila::Texto, 0},
-                          {"Cargo", "Càrrec que ocupa a l'empresa", 35, true, "Càrrec que ocupa a l'empresa", CampoFila::Texto, 1},
-                          {"Horas", "Hores dedicades:", 7, true, "Hores dedicades", CampoFila::Importe, 2},
-                          {"CosteHoras", "Cost / hora (€):", 6, true, "Cost / hora (€)", CampoFila::Importe, 3},
-                          {"Importe", "Import (€):", 10, false, "Cost subvencionable previst", CampoFila::Calculado, 4},
-                      },
-                      5, ClaveFila::Vacia)
+    : EditorFila(parent, QStringLiteral(" Dades de la despesa "), Campos(), 5, ClaveFila::Vacia)
 {
     TKWEditEx *hours = campo("Horas");
     TKWEditEx *rate = campo("CosteHoras");

@@ -11,6 +11,12 @@ class TFGridPersonalPropi : public EditorFila
 public:
     explicit TFGridPersonalPropi(QWidget *parent = nullptr);
 
+    // Its fields and the table columns they fill.
+    static std::vector<CampoFila> Campos();
+    // EditorFila's longest texts per column, and the amount's: the product of the largest hours
+    // and cost per hour.
+    static QStringList ValoresMasLargos();
+
     // Hours times cost per hour as an amount text; "0,00" unless both hold an amount. Raises
     // EAppError kImporteDemasiadoGrande when the product is beyond the largest amount.
     static QString CalcularImporte(const QString &horas, const QString &costeHora);

@@ -10,4 +10,7 @@ class TFGridmaterial : public EditorFila
 
 public:
     explicit TFGridmaterial(QWidget *parent = nullptr);
+
+    // Its fields and the table columns they fill.
+    static std::vector<CampoFila> Campos();
 };

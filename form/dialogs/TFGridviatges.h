@@ -10,4 +10,7 @@ class TFGridviatges : public EditorFila
 
 public:
     explicit TFGridviatges(QWidget *parent = nullptr);
+
+    // Its fields and the table columns they fill.
+    static std::vector<CampoFila> Campos();
 };

@@ -12,6 +12,7 @@
 #include "form/dialogs/TFGridviatges.h"
 #include "form/dialogs/TFmem2_5.h"
 #include "form/dialogs/TFmem2_6.h"
+#include "form/dialogs/EditorFila.h"
 #include "framework/TKWEditEx.h"
 #include "framework/TablaGrid.h"
 
@@ -200,8 +201,59 @@ protected:
         return tallats;
     }
 
+    // The largest value a field takes from its user, as it stands once left: as many nines as it
+    // holds, or the limit its refusal of them names.
+    QString mayorAceptado(TKWEditEx *campo)
+    {
+        prompt.messages.clear();
+        campo->setText(QString(campo->MaxLength(), u'9'));
+        emit campo->exited();
+        const QRegularExpressionMatch limit = QRegularExpression(QStringLiteral("menor o igual que (.+)\\.$")).match(prompt.messages.value(0));
+        if (limit.hasMatch()) {
+            campo->setText(limit.captured(1));
+            emit campo->exited();
+        }
+        return campo->text();
+    }
+
+    // The row a row editor writes with every amount field at the largest value it accepts (a share
+    // at 100) and "x" in every other field it lets the user fill.
+    QStringList filaMayor(EditorFila &editor)
+    {
+        for (TKWEditEx *campo : editor.findChildren<TKWEditEx *>()) {
+            if (campo->isReadOnly())
+                continue;
+            if (!campo->Importe()) {
+                campo->setText(QStringLiteral("x"));
+            } else if (mayorAceptado(campo).isEmpty()) {
+                campo->setText(QStringLiteral("100"));
+                emit campo->exited();
+            }
+            EXPECT_FALSE(campo->text().isEmpty()) << campo->objectName().toStdString();
+        }
+        return editor.RecogerFila();
+    }
+
     TFMRQTCoop *formulario = nullptr;
 };
+
+// Where in a cell its text left ink: the first and the last pixel column that differ from the
+// cell's background (its top right corner, above and beside the text).
+std::pair<int, int> tintaDe(const QImage &imatge, const QRect &cela)
+{
+    const int fons = qGray(imatge.pixel(cela.right(), cela.top()));
+    int primera = cela.right() + 1;
+    int darrera = cela.left() - 1;
+    for (int y = cela.top(); y <= cela.bottom(); ++y) {
+        for (int x = cela.left(); x <= cela.right(); ++x) {
+            if (std::abs(qGray(imatge.pixel(x, y)) - fons) > 64) {
+                primera = std::min(primera, x);
+                darrera = std::max(darrera, x);
+            }
+        }
+    }
+    return {primera, darrera};
+}
 
 TEST_F(TextosEnteros, EveryCaptionValueAndHeaderOfEveryPageReadsWhole)
 {
@@ -383,6 +435,71 @@ TEST_F(TextosEnteros, EveryAmountFieldShowsItsLongestValueWhole)
     EXPECT_EQ(tallats.join(u'\n').toStdString(), "");
     for (const char *nom : {"costprev", "subvencio", "facturacio", "import"})
         EXPECT_TRUE(comprovats.contains(QString::fromLatin1(nom))) << nom;
+}
+
+} // namespace
+
+namespace {
+
+// Every table of the form with an amount column (the hidden R+D ones and the declarations too), two
+// rows holding the largest value its row editor accepts in each amount, quantity and share column,
+// the first one selected: each value is drawn whole, in the selected row's bold as in the plain
+// row, and keeps its row as tall as a row of short amounts.
+TEST_F(TextosEnteros, EveryAmountColumnDrawsTheLargestAcceptedValueWholeOnOneLine)
+{
+    const std::pair<const char *, std::function<EditorFila *()>> taules[] = {
+        {"dam", [] { return new TFGridmaterial; }},      {"dai", [] { return new TFGridmaterial; }},
+        {"deq", [] { return new TFGridmaterial; }},      {"daud", [] { return new TFGridviatges; }},
+        {"dalt", [] { return new TFGridviatges; }},      {"dest", [] { return new TFGridviatges; }},
+        {"b5", [] { return new TFGridPersonalPropi; }},  {"a1", [] { return new TFGridColaboracion; }},
+        {"GridCapital", [] { return new TFCapital; }},   {"mem2_5", [] { return new TFmem2_5; }},
+        {"mem2_6", [] { return new TFmem2_6; }},
+    };
+    const QRegularExpression importe(QStringLiteral("^[0-9.]+,[0-9][0-9]$"));
+    int columnes = 0;
+    for (const auto &[nom, crear] : taules) {
+        SCOPED_TRACE(nom);
+        std::unique_ptr<EditorFila> editor(crear());
+        const QStringList fila = filaMayor(*editor);
+        QStringList curta = fila;
+        for (QString &text : curta) {
+            if (importe.match(text).hasMatch())
+                text = QStringLiteral("1,00");
+        }
+        auto *taula = formulario->findChild<TablaGrid *>(QString::fromLatin1(nom));
+        taula->SetRowCount(2);
+        for (const QStringList &f : {fila, fila, curta})
+            OperacionesGrids::AgregarFila(*taula, f);
+        taula->SetRow(1);
+        mostrarPaginaDe(taula);
+        ASSERT_EQ(taula->FilaSeleccionada(), 1);
+        const QImage imatge = taula->viewport()->grab().toImage();
+        for (int r = 1; r <= 2; ++r) {
+            SCOPED_TRACE(r == 1 ? "selected" : "plain");
+            QFont lletra = taula->font();
+            lletra.setBold(r == 1);
+            const QFontMetrics mides(lletra);
+            EXPECT_EQ(taula->AlturaFila(r), taula->AlturaFila(3));
+            for (int c = 0; c < taula->ColCount(); ++c) {
+                const QString text = taula->Cell(c, r);
+                if (!importe.match(text).hasMatch())
+                    continue;
+                SCOPED_TRACE(text.toStdString());
+                columnes += r == 1;
+                // Within the cell's black lines, it ends 10 pixels before the right one.
+                const QRect cela = taula->visualRect(taula->model()->index(r - 1, c)).adjusted(c == 0 ? 1 : 0, 0, -1, -1);
+                EXPECT_LE(mides.horizontalAdvance(text) + 10, cela.width());
+                // As drawn: no ink at the cell's left edge, where a cut digit would end, and the ink
+                // as wide as the whole text.
+                const auto [primera, darrera] = tintaDe(imatge, cela);
+                EXPECT_GT(primera, cela.left() + 1);
+                EXPECT_GE(darrera - primera + 1, mides.horizontalAdvance(text) - 3);
+            }
+        }
+    }
+    // Quantity and amount of three tables, amount of three, hours, cost and amount, hours and
+    // amount, staff, turnover and share, and the declarations' amounts.
+    EXPECT_EQ(columnes, 3 * 2 + 3 + 3 + 2 + 3 + 5 + 4);
 }
 
 } // namespace
