@@ -256,8 +256,9 @@ constexpr Elemento kElementos[] = {
      .texto = "Breu resum del projecte"},
     {.seccion = "p2proj", .nombre = "dadgnemp", .tipo = Edit, .etiqueta = "nombre d'entitats participants", .opciones = Ocu | Off, .maximo = 2, .ayuda = 57,
      .texto = "Nombre d'entitats participants"},
+    // The years from a start in 2019 to an end as late as a date goes, with two decimals.
     {.seccion = "p2proj", .nombre = "projdurada", .tipo = Edit, .etiqueta = "durada", .opciones = OffB, .maximo = 2, .ayuda = 108, .texto = "Durada (anys)",
-     .mayorValor = "10,75"},
+     .mayorValor = "7980,92"},
     {.seccion = "p2id", .nombre = "anim1", .tipo = Check, .opciones = Ocu | Off, .grupo = "anim_lucre", .texto = "Amb ànim de lucre"},
     {.seccion = "p2id", .nombre = "anim2", .tipo = Check, .opciones = Ocu | Off, .grupo = "anim_lucre", .texto = "Sense ànim de lucre"},
     {.seccion = "p2cap2", .nombre = "dadesporccapital", .tipo = Edit, .etiqueta = "% capital públic", .opciones = Ocu | Off, .maximo = 6, .texto = "% capital públic"},

@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "form/LimitesTipologia.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Presupuesto {
@@ -99,6 +100,42 @@ QString Calcular(Calculo calculo, const QStringList &textos)
         return Amount::format(cents(source(1)) - cents(source(0)));
     }
     return QString();
+}
+
+Extremos ExtremosDe(const QString &campo, const std::function<Extremos(const QString &)> &fuente)
+{
+    const std::vector<Regla> &rules = Reglas();
+    const auto rule = std::find_if(rules.begin(), rules.end(), [&](const Regla &r) { return r.destino == campo; });
+    if (rule == rules.end())
+        return fuente(campo);
+    const auto source = [&](int i) { return ExtremosDe(rule->fuentes.value(i), fuente); };
+    // A source is read as an amount: a text beyond the largest amount counts as nothing, so it adds
+    // no more than that.
+    const auto read = [&](int i) {
+        const Extremos e = source(i);
+        return Extremos{std::max(e.menor, -Amount::kMaxCents), std::min(e.mayor, Amount::kMaxCents)};
+    };
+    switch (rule->calculo) {
+    case Calculo::Copia:
+        return source(0);
+    case Calculo::CopiaOCero:
+        return {std::min<Amount::Cents>(source(0).menor, 0), std::max<Amount::Cents>(source(0).mayor, 0)};
+    case Calculo::Suma:
+    case Calculo::SumaBloque: {
+        Extremos sum;
+        for (int i = 0; i < rule->fuentes.size(); ++i) {
+            sum.menor += read(i).menor;
+            sum.mayor += read(i).mayor;
+        }
+        return sum;
+    }
+    case Calculo::Percentatge:
+        // The share is one of the amounts its total adds up: at most the whole of it.
+        return {0, Amount::percentOf(1, 1)};
+    case Calculo::Diferencia:
+        return {read(1).menor - read(0).mayor, read(1).mayor - read(0).menor};
+    }
+    return {};
 }
 
 void Propagar(Campos &campos, const QString &campo)

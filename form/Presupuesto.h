@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Amount.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The totals of the budget, the financing plan and the jobs block that nobody types. Each is a
@@ -36,6 +39,17 @@ const std::vector<Regla> &Reglas();
 // does not read as an amount yet (a lone comma while it is being typed) counts as nothing: the
 // field's own exit check deals with it.
 QString Calcular(Calculo calculo, const QStringList &textos);
+
+// The least and the greatest amount a field can hold.
+struct Extremos
+{
+    Amount::Cents menor = 0;
+    Amount::Cents mayor = 0;
+};
+
+// What a derived field can hold at least and at most, from what the fields it is computed from can;
+// `fuente` gives that for a field no rule computes.
+Extremos ExtremosDe(const QString &campo, const std::function<Extremos(const QString &)> &fuente);
 
 // prefix + "1" to prefix + count: the names of a numbered group of fields.
 QStringList Numerados(const QString &prefijo, int cuantos);

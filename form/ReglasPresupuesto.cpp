@@ -1,5 +1,6 @@
 #include "form/ReglasPresupuesto.h"
 
+#include "core/Amount.h"
 #include "core/AppError.h"
 #include "core/Mensajes.h"
 #include "core/Validadores.h"
@@ -13,6 +14,7 @@
 #include "form/dialogs/TFGridmaterial.h"
 #include "form/dialogs/TFGridPersonalPropi.h"
 #include "form/dialogs/TFGridviatges.h"
+#include "framework/AnchoCampo.h"
 #include "framework/Prompt.h"
 #include "framework/TablaGrid.h"
 #include "framework/TKWEditEx.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <memory>
 
 using namespace OperacionesGrids;
@@ -42,6 +45,15 @@ std::unique_ptr<EditorFila> create(QWidget *owner)
 {
     return std::make_unique<Editor>(owner);
 }
+
+// The amounts typed into the budget chain, by the check they get when left: the financing plan and
+// the investment lines up to the limit of their length; the jobs and their salary costs as any
+// amount.
+const QStringList kImportesConLimite = Presupuesto::Numerados(QStringLiteral("fpropi"), 3)
+                                       + Presupuesto::Numerados(QStringLiteral("fprivat"), 7)
+                                       + QStringList{QStringLiteral("inv1"), QStringLiteral("inv2")};
+const QStringList kImportesEmpleo = {"lloctreballinici", "lloctreballfin", "llocstreball1", "llocstreball2",
+                                     "costsalarial1", "costsalarial2"};
 
 } // namespace
 
@@ -331,12 +343,30 @@ void ReglasPresupuesto::CapitalEliminar()
         BorrarFila(capital, row);
 }
 
+Presupuesto::Extremos ReglasPresupuesto::extremosEntrada(const QString &nombre) const
+{
+    const TKWEditEx *field = edit(nombre);
+    const int longitud = field ? field->MaxLength() : 0;
+    if (kImportesConLimite.contains(nombre))
+        return {0, Amount::parse(ImporteMaximo(longitud))};
+    // As many nines as the field holds.
+    if (kImportesEmpleo.contains(nombre))
+        return {0, Amount::parse(QString(longitud, u'9'))};
+    // A table's total grows with its rows.
+    return {0, Amount::kMaxCents};
+}
+
 void ReglasPresupuesto::bindChain()
 {
+    const auto entrada = [this](const QString &nombre) { return extremosEntrada(nombre); };
     for (const Presupuesto::Regla &rule : Presupuesto::Reglas()) {
         TKWEditEx *target = edit(rule.destino);
         if (!target)
             continue;
+        // The field shows whole every value its computation can give.
+        const Presupuesto::Extremos extremos = Presupuesto::ExtremosDe(rule.destino, entrada);
+        target->setFixedWidth(std::max({target->minimumWidth(), AnchoParaTexto(*target, Amount::format(extremos.menor)),
+                                        AnchoParaTexto(*target, Amount::format(extremos.mayor))}));
         const auto recompute = [this, target, rule] {
             QStringList texts;
             for (const QString &name : rule.fuentes)
@@ -352,16 +382,13 @@ void ReglasPresupuesto::bindChain()
 
 void ReglasPresupuesto::bindExitRules()
 {
-    QStringList amounts = Presupuesto::Numerados(QStringLiteral("fpropi"), 3) + Presupuesto::Numerados(QStringLiteral("fprivat"), 7);
-    amounts << QStringLiteral("inv1") << QStringLiteral("inv2");
-    for (const QString &name : amounts) {
+    for (const QString &name : kImportesConLimite) {
         if (TKWEditEx *field = edit(name)) {
             field->SetImporte(true);
             connect(field, &TKWEditEx::exited, this, [field] { ReglasImporte::SalidaImporte(*field); });
         }
     }
-    for (const QString &name : {"lloctreballinici", "lloctreballfin", "llocstreball1", "llocstreball2",
-                                "costsalarial1", "costsalarial2"}) {
+    for (const QString &name : kImportesEmpleo) {
         if (TKWEditEx *field = edit(name)) {
             field->SetImporte(true);
             connect(field, &TKWEditEx::exited, this, [this, field] { SalidaEmpleo(*field); });

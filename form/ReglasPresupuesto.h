@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Presupuesto.h"
+
 #include <QObject>
 #include <QString>
 
@@ -50,6 +52,9 @@ private:
     void bindTables();
     static void dibujar(TablaGrid &table);
     void bindChain();
+    // What an amount the chain reads and no rule computes can hold: a typed amount as its exit
+    // rule lets it through, a table's total any amount.
+    Presupuesto::Extremos extremosEntrada(const QString &nombre) const;
     void bindExitRules();
 
     // Edit when the table's first row holds a description, else add.

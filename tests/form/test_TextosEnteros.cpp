@@ -47,10 +47,11 @@ const QHash<QString, QString> kValoresLargos = {
     {QStringLiteral("dadesdni"), QStringLiteral("B12345678")},
     {QStringLiteral("dadescnae"), QStringLiteral("2562")},
     {QStringLiteral("dadesiae"), QStringLiteral("505.1")},
-    {QStringLiteral("total_llocstreball"), QStringLiteral("1250")},
+    // Fewer jobs at the end than at the start, each as many as its 11 characters hold.
+    {QStringLiteral("total_llocstreball"), QStringLiteral("-99.999.999.999,00")},
     {QStringLiteral("percentatgef1"), QStringLiteral("100,00")},
-    // The years between the project's dates, typed no longer than 2 characters.
-    {QStringLiteral("projdurada"), QStringLiteral("10,75")},
+    // The years between the project's dates (a start in 2019), typed no longer than 2 characters.
+    {QStringLiteral("projdurada"), QStringLiteral("7980,92")},
 };
 // The longest amount text: a table's total reaches it as rows are added, and an amount typed
 // into a field is written back with its thousands dots and decimals.
@@ -500,6 +501,73 @@ TEST_F(TextosEnteros, EveryAmountColumnDrawsTheLargestAcceptedValueWholeOnOneLin
     // Quantity and amount of three tables, amount of three, hours, cost and amount, hours and
     // amount, staff, turnover and share, and the declarations' amounts.
     EXPECT_EQ(columnes, 3 * 2 + 3 + 3 + 2 + 3 + 5 + 4);
+}
+
+// Every field the form computes, its inputs at the values that make it widest: the tables' totals
+// at the largest amount, each typed amount at the largest its field takes, for a difference the
+// subtracted one alone, for a share its part alone; every value shows whole.
+TEST_F(TextosEnteros, EveryComputedFieldShowsTheWidestValueItsInputsGiveWhole)
+{
+    const QStringList totals = {"dam_total", "dai_total", "daud_total", "Imp5_2", "Imp1", "deq_total", "dalt_total",
+                                "dest_total", "mem2_5_11_4", "mem2_5_11_6", "mem2_5_11_7", "mem2_5_11_8",
+                                "mem2_5_11_9", "mem2_6_11_2", "mem2_6_11_3", "mem2_6_11_4", "mem2_6_11_5"};
+    const QStringList calculats = QStringList{"inv1", "inv2", "pre1", "da1", "da2", "pre2", "pre3", "rd1", "rd2", "rd3",
+                                              "rd4", "rd5", "pre4", "totcostsub", "solinvpre", "quantitatf1",
+                                              "quantitatf2", "quantitattotal", "percentatgef1", "percentatgef2",
+                                              "percentatgetotal", "total_llocstreball", "projdurada"}
+                                  + totals;
+    const QStringList propis = {"fpropi1", "fpropi2", "fpropi3"};
+    const QStringList alients = {"fprivat1", "fprivat2", "fprivat3", "fprivat4", "fprivat5", "fprivat6", "fprivat7"};
+    const QStringList teclejats = propis + alients + QStringList{"costsalarial1", "costsalarial2", "lloctreballinici", "lloctreballfin"};
+    struct Cas
+    {
+        const char *nom;
+        QStringList plens; // at their largest; the other typed amounts empty
+    };
+    const Cas casos[] = {
+        {"every input at its largest", teclejats},
+        {"jobs at the start only", {"lloctreballinici"}},
+        {"own funds only", propis},
+        {"outside funds only", alients},
+    };
+    const auto camp = [this](const QString &nom) { return formulario->findChild<TKWEditEx *>(nom); };
+    for (const Cas &cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        // From empty, so that every step of the chain runs.
+        for (const QString &nom : totals) {
+            camp(nom)->clear();
+            camp(nom)->setText(kImporteLlarg);
+        }
+        for (const QString &nom : teclejats) {
+            if (cas.plens.contains(nom)) {
+                mayorAceptado(camp(nom));
+            } else {
+                camp(nom)->clear();
+                emit camp(nom)->exited();
+            }
+        }
+        // The longest span of years: a start in 2019 and the latest end that has two decimals.
+        for (const auto &[nom, data] : {std::pair{"dadgfini", "31/01/2019"}, std::pair{"dadgffin", "16/12/9999"}}) {
+            camp(QString::fromLatin1(nom))->setText(QString::fromLatin1(data));
+            emit camp(QString::fromLatin1(nom))->exited();
+        }
+        QStringList tallats;
+        for (const QString &nom : calculats) {
+            if (anchoTexto(camp(nom), camp(nom)->text()) > espacioDe(camp(nom)))
+                tallats << nom + QStringLiteral(" \"") + camp(nom)->text() + u'"';
+        }
+        EXPECT_EQ(tallats.join(u'\n').toStdString(), "");
+    }
+    // The chain ran: the fixed assets add both tables' totals, the last case's share is all.
+    EXPECT_EQ(camp("pre1")->text().toStdString(), "1.999.999.999.999.999,98");
+    EXPECT_EQ(camp("percentatgef2")->text().toStdString(), "100,00");
+
+    // The staff editor's amount: the largest hours at the largest cost per hour.
+    TFGridPersonalPropi editor;
+    mayorAceptado(editor.campo("Horas"));
+    mayorAceptado(editor.campo("CosteHoras"));
+    TKWEditEx *import = editor.campo("Importe");
+    EXPECT_LE(anchoTexto(import, import->text()), espacioDe(import)) << import->text().toStdString();
 }
 
 } // namespace
