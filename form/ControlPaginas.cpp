@@ -1,5 +1,7 @@
 #include "form/ControlPaginas.h"
 
+#include "framework/FieldFocus.h"
+
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -52,7 +54,8 @@ protected:
     }
 
     // One tab for each notch of the wheel, up towards the first; at an end the wheel goes on to
-    // whatever lies under the bar.
+    // whatever lies under the bar. As a click on a tab, it leaves the field being edited first,
+    // and a value the field refuses keeps its page in front.
     void wheelEvent(QWheelEvent *event) override
     {
         if (!style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, this))
@@ -62,7 +65,10 @@ protected:
         if (muescas == 0)
             return event->accept();
         m_giro = 0;
-        event->setAccepted(avanzar(muescas > 0 ? -1 : 1, false));
+        const int paso = muescas > 0 ? -1 : 1;
+        event->setAccepted(siguienteMostrada(*this, currentIndex(), paso, false) >= 0);
+        if (event->isAccepted() && FieldFocus::moveTo(this))
+            avanzar(paso, false);
     }
 
     // A hidden page in front (brought there to show one of its controls) has no tab to draw as

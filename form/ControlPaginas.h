@@ -5,6 +5,7 @@
 // The form's page control. Its hidden pages stay hidden from the user: the arrow keys on its tab
 // bar, the wheel over it and the next / previous page step only between the tabs that show. A
 // hidden page comes forward only when the program makes it the current one (to show a control).
+// The wheel changes the page as a click on a tab does, leaving the field being edited first.
 class ControlPaginas : public QTabWidget
 {
     Q_OBJECT

@@ -47,10 +47,7 @@ public:
     Tracker()
         : QObject(qApp)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            if (!keptInHiddenForm(old, now))
-                focusArrived(now);
-        });
+        followFocusLast();
         qApp->installEventFilter(this);
     }
 
@@ -101,6 +98,10 @@ protected:
         if (!watched->isWidgetType())
             return false;
         switch (event->type()) {
+        case QEvent::Show:
+            if (qobject_cast<QMdiSubWindow *>(watched))
+                followFocusLast();
+            return false;
         case QEvent::FocusIn:
             m_arrivalReason = static_cast<QFocusEvent *>(event)->reason();
             return false;
@@ -116,6 +117,21 @@ protected:
     }
 
 private:
+    // An MDI window follows the same focus changes and, when it finds the focus outside itself,
+    // gives it to a control of its own choosing (the next one, if it last got the focus by Tab).
+    // An exit rule's message takes the focus out of the main window: the MDI window must have seen
+    // the change before any rule runs, or it acts on it once the rule has given the focus back to
+    // its field, and moves it on. So the tracker hears of a change after every MDI window (each
+    // follows the changes from its creation, and shows afterwards).
+    void followFocusLast()
+    {
+        disconnect(m_following);
+        m_following = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (!keptInHiddenForm(old, now))
+                focusArrived(now);
+        });
+    }
+
     // A form hidden inside its window (an MDI child that the MDI area hides on its way to another
     // application) hands the focus on to its next control, which the user did not choose: it goes
     // back to the control that had it, where the form keeps it for the user's return. Nothing is
@@ -148,6 +164,7 @@ private:
         QTimer::singleShot(0, this, [this] { m_dropClick = false; });
     }
 
+    QMetaObject::Connection m_following;
     QHash<const QWidget *, QPointer<QWidget>> m_active;
     bool m_inExitRule = false;
     bool m_givingBack = false;

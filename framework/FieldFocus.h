@@ -10,9 +10,10 @@ class FieldComponent;
 // hidden, as the MDI area does with an application while it switches to another. While an exit
 // rule runs
 // (it may show a box and give the focus back to its field) focus moves are not followed; once it
-// ends, the field that then holds the focus is entered. Nothing here holds the focus against
-// another component: a refusal leaves it in its field, and the window gives it back there when the
-// window manager activates it again after the message.
+// ends, the field that then holds the focus is entered. A rule runs once every other follower of
+// the focus change has seen it, so that none acts on it after the rule. Nothing here holds the
+// focus against another component: a refusal leaves it in its field, and the window gives it back
+// there when the window manager activates it again after the message.
 namespace FieldFocus {
 
 // Follows the application's focus from now on (the field components call it).

@@ -120,15 +120,25 @@ void TKWEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+bool TKWEdit::entersOnFocusIn(Qt::FocusReason reason) const
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+void TKWEdit::selectOnEntry()
+{
+    if (hasFocus() && m_focusReason == Qt::MouseFocusReason)
+        m_selectOnRelease = true; // the click would place the caret; select all once it ends
+    else
+        selectAll();
+}
+
 void TKWEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (!m_autoSelect)
-        return;
-    if (event->reason() == Qt::MouseFocusReason)
-        m_selectOnRelease = true; // the click would place the caret; select all once it ends
-    else if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        selectAll();
+    m_focusReason = event->reason();
+    if (m_autoSelect && entersOnFocusIn(event->reason()))
+        selectOnEntry();
 }
 
 void TKWEdit::mouseReleaseEvent(QMouseEvent *event)

@@ -39,6 +39,12 @@ public slots:
 
 protected:
     virtual FieldInput::TypingRules typingRules() const;
+    // Whether the focus arriving for `reason` enters the field: every arrival but the window's
+    // activation and a popup closing, which give it back to the field the user was in.
+    virtual bool entersOnFocusIn(Qt::FocusReason reason) const;
+    // Selects the whole text, as entering the field does: at once, or, when a click gave it the
+    // focus, once that click ends.
+    void selectOnEntry();
 
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -53,4 +59,5 @@ private:
     int m_maxLength = 0;
     FieldInput::TTipoCaracter m_charCase = FieldInput::tcNormal;
     bool m_selectOnRelease = false;
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason; // of the last focus arrival
 };

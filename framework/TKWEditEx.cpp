@@ -40,7 +40,7 @@ void TKWEditEx::beforeEnter()
 
 void TKWEditEx::afterEnter()
 {
-    selectAll();
+    selectOnEntry();
 }
 
 void TKWEditEx::beforeExit()

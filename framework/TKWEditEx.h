@@ -56,6 +56,9 @@ protected:
     void fireExit() override { emit exited(); }
     void beforeEnter() override;
     void afterEnter() override;
+    // The field is entered as the form's focus enters it (FieldFocus), not on every focus arrival:
+    // the focus coming back to the field still being edited keeps the caret where it was.
+    bool entersOnFocusIn(Qt::FocusReason) const override { return false; }
     void beforeExit() override;
     void paintEvent(QPaintEvent *event) override;
 

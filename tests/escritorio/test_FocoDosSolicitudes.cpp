@@ -1,13 +1,17 @@
 // Two applications open in the main window, maximised or tiled: a value refused in one of them
 // keeps nothing from the user. The program runs on, the refused field takes the corrected value,
 // the other application takes what is typed in it, the first click after the message acts where
-// it lands, and a double click in the error list gives the keys to the entry's field.
-#include "EscritorioPrueba.h"
+// it lands, and a double click in the error list gives the keys to the entry's field. Coming back
+// to an application finds its field as the user left it.
+#include "DesarSolicitud.h"
 
 #include "framework/TFErrores.h"
 #include "framework/TFSolicitud.h"
 
 #include <QCheckBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyleOptionComplex>
 #include <QTableWidget>
 
 namespace {
@@ -58,22 +62,75 @@ protected:
         return formulario->findChild<QTabWidget *>(QStringLiteral("AdvPageControl1"));
     }
 
+public:
+    QMdiSubWindow *marco(QWidget *formulario) const { return qobject_cast<QMdiSubWindow *>(formulario->parentWidget()); }
+
+    // "Finestra", "Mosaic vertical"; the second application in front again.
+    void enMosaico()
+    {
+        xdotool({"key", "alt+i"});
+        xdotool({"key", "o"});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !marco(primera)->isMaximized() && !marco(segona)->isMaximized(); }, 5000))
+            << "the applications were not tiled";
+        clicar(control(segona, "solmunif"));
+    }
+
+    // The application in front minimised with its button (at the menu bar's corner while it is
+    // maximised), then restored with a double click on what is left of it.
+    void minimizarYRestaurar()
+    {
+        QWidget *botones = principal->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_TRUE(botones && botones->isVisible()) << "the application is not maximised";
+        QStyleOptionComplex opcion;
+        opcion.initFrom(botones);
+        opcion.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        clicar(botones, botones->style()->subControlRect(QStyle::CC_MdiControls, &opcion, QStyle::SC_MdiMinButton, botones).center());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return marco(segona)->isMinimized(); }, 5000)) << "the application was not minimised";
+        const QPoint titulo = marco(segona)->mapToGlobal(QPoint(marco(segona)->width() * 2 / 5, marco(segona)->height() / 2));
+        xdotool({"mousemove", "--sync", QString::number(titulo.x()), QString::number(titulo.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !marco(segona)->isMinimized(); }, 5000)) << "the application was not restored";
+        QTest::qWait(300);
+    }
+
+    // The main window minimised by the window manager, then activated again.
+    void minimizarPrincipal()
+    {
+        const QString id = QString::number(principal->winId());
+        xdotool({"windowminimize", "--sync", id});
+        xdotool({"windowactivate", "--sync", id});
+        esperarPrincipalActiva();
+    }
+
     QWidget *primera = nullptr;
     QWidget *segona = nullptr;
     QLineEdit *dia = nullptr;
 };
 
-// Maximised, Ctrl+F6 to the other application and back runs no rule: the day is as it was typed
-// and has the focus again. Tab then refuses it, and the digits typed after the message are the day.
-TEST_F(DosSolicitudes, MaximisedCtrlF6RunsNoRuleOnTheWayAndBack)
+// Maximised, going to the other application and back (Ctrl+F6, or minimising the application and
+// restoring it) runs no rule: the day is as it was typed and has the focus again. Tab then refuses
+// it, and the digits typed after the message are the day.
+struct IdaYVuelta
+{
+    const char *nombre;
+    std::function<void(DosSolicitudes &)> hacer;
+};
+
+void PrintTo(const IdaYVuelta &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class SinRegla : public DosSolicitudes, public testing::WithParamInterface<IdaYVuelta>
+{
+};
+
+TEST_P(SinRegla, AwayAndBackRunsNoRule)
 {
     clicar(dia);
     ASSERT_TRUE(enfocat(dia));
     teclejar(QStringLiteral("45"));
-    tecla(QStringLiteral("ctrl+F6"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return principal->FormularioActivo() == static_cast<QObject *>(primera); }, 5000));
-    tecla(QStringLiteral("ctrl+F6"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return principal->FormularioActivo() == static_cast<QObject *>(segona); }, 5000));
+    GetParam().hacer(*this);
     EXPECT_TRUE(enfocat(dia));
     EXPECT_EQ(dia->text(), QStringLiteral("45"));
     EXPECT_TRUE(mensajes.isEmpty());
@@ -86,6 +143,17 @@ TEST_F(DosSolicitudes, MaximisedCtrlF6RunsNoRuleOnTheWayAndBack)
     EXPECT_TRUE(escriure(dia, QStringLiteral("15")));
     EXPECT_EQ(mensajes.size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AmbGestorDeFinestres, SinRegla,
+    testing::Values(IdaYVuelta{"Ctrl+F6 twice",
+                               [](DosSolicitudes &prueba) {
+                                   EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
+                                   ASSERT_TRUE(QTest::qWaitFor([&] { return prueba.principal->FormularioActivo() == static_cast<QObject *>(prueba.primera); }, 5000));
+                                   EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
+                                   ASSERT_TRUE(QTest::qWaitFor([&] { return prueba.principal->FormularioActivo() == static_cast<QObject *>(prueba.segona); }, 5000));
+                               }},
+                    IdaYVuelta{"the application minimised and restored", [](DosSolicitudes &prueba) { prueba.minimizarYRestaurar(); }}));
 
 // Tiled, after a refusal in one application the user clicks a field of the other one: it takes
 // the focus and what is typed there, the refused field stays empty and still holds the focus of
@@ -193,5 +261,86 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DobleClic{"floated, a field of another page", true, false, "dadesmunici", "pagina2"},
                     DobleClic{"floated, right after a refusal on the same page", true, true, "solmunif", "pagina1"},
                     DobleClic{"docked, right after a refusal on the same page", false, true, "solmunif", "pagina1"}));
+
+// Coming back to the field still being edited: the focus returns to it as the user left it, nothing
+// selected, so that what is typed after the return follows what was typed before, in every kind of
+// edit field; no exit rule runs on the way.
+using IrYVolver = std::function<void(DosSolicitudes &, QWidget *campo)>;
+
+struct Vuelta
+{
+    const char *nombre;
+    // The field, the text it holds before it is entered, typed at its end before going away and
+    // once back, and then saved.
+    const char *campo;
+    const char *inicial;
+    const char *antes;
+    const char *despues;
+    const char *guardado;
+    // Before: the applications tiled.
+    bool mosaico;
+    IrYVolver irYVolver;
+};
+
+void PrintTo(const Vuelta &vuelta, std::ostream *os)
+{
+    *os << vuelta.nombre;
+}
+
+class VueltaEnCampo : public DosSolicitudes, public testing::WithParamInterface<Vuelta>
+{
+};
+
+TEST_P(VueltaEnCampo, WhatIsTypedBeforeAndAfterIsJoined)
+{
+    const Vuelta &vuelta = GetParam();
+    QWidget *campo = control(segona, vuelta.campo);
+    ASSERT_TRUE(campo);
+    auto *linea = qobject_cast<QLineEdit *>(campo);
+    if (linea)
+        linea->setText(QString::fromLatin1(vuelta.inicial));
+    else
+        qobject_cast<QPlainTextEdit *>(campo)->setPlainText(QString::fromLatin1(vuelta.inicial));
+    if (vuelta.mosaico)
+        enMosaico();
+    mostrarPagina(campo);
+    clicar(campo);
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    tecla(linea ? QStringLiteral("End") : QStringLiteral("ctrl+End"));
+    teclejar(QString::fromLatin1(vuelta.antes));
+
+    vuelta.irYVolver(*this, campo);
+    ASSERT_TRUE(enfocat(campo)) << "the focus did not come back";
+    teclejar(QString::fromLatin1(vuelta.despues));
+
+    const QStringList guardados = desarSolicitud(QStringLiteral("segona"));
+    EXPECT_TRUE(guardados.contains(QString::fromLatin1(vuelta.campo) + u'=' + QString::fromLatin1(vuelta.guardado)))
+        << guardados.filter(QString::fromLatin1(vuelta.campo) + u'=').join(u'\n').toStdString();
+    EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join(u'|').toStdString();
+}
+
+void ctrlF6YVuelta(DosSolicitudes &, QWidget *)
+{
+    EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
+    EscritorioPrueba::tecla(QStringLiteral("ctrl+shift+F6"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AmbGestorDeFinestres, VueltaEnCampo,
+    testing::Values(
+        Vuelta{"single line, Ctrl+F6 and Ctrl+Shift+F6", "observacions2", "Primera", " uno", " tres", "Primera uno tres", false, ctrlF6YVuelta},
+        Vuelta{"memo, Ctrl+F6 and Ctrl+Shift+F6", "memoria", "Resum", " uno", " tres", "Resum uno tres", false, ctrlF6YVuelta},
+        Vuelta{"amount, Ctrl+F6 and Ctrl+Shift+F6", "dadesact", "1.000,00", "12", "34", "10.001.234,00", false, ctrlF6YVuelta},
+        Vuelta{"date, Ctrl+F6 and Ctrl+Shift+F6", "dadgfini", "01/02/", "20", "19", "01/02/2019", false, ctrlF6YVuelta},
+        Vuelta{"single line, tiled, a click into the other application and back at the text's end", "observacions2", "Primera",
+               " uno", " tres", "Primera uno tres", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   EscritorioPrueba::clicar(EscritorioPrueba::control(prueba.primera, "solmunif"));
+                   EscritorioPrueba::clicar(campo, QPoint(campo->width() - 4, campo->height() / 2));
+               }},
+        Vuelta{"single line, the application minimised and restored", "observacions2", "Primera", " uno", " tres", "Primera uno tres",
+               false, [](DosSolicitudes &prueba, QWidget *) { prueba.minimizarYRestaurar(); }},
+        Vuelta{"single line, the main window minimised and activated again", "observacions2", "Primera", " uno", " tres",
+               "Primera uno tres", false, [](DosSolicitudes &prueba, QWidget *) { prueba.minimizarPrincipal(); }}));
 
 } // namespace

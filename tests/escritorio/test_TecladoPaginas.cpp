@@ -61,6 +61,29 @@ TEST_P(CtrlTab, ChangesThePageOfTheApplicationWorkedIn)
 INSTANTIATE_TEST_SUITE_P(AmbGestorDeFinestres, CtrlTab, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int> &info) { return QStringLiteral("Aplicacions%1").arg(info.param).toStdString(); });
 
+// The wheel over the tab bar changes the page as the page keys and a click on a tab do: the field
+// being edited is left first, the page control takes the focus, and no field of the page brought
+// forward is entered.
+TEST_F(TecladoPaginas, TheWheelOverTheTabsChangesThePageAsTheKeysDo)
+{
+    QWidget *formulario = abrir(QStringLiteral("prova"));
+    ASSERT_TRUE(formulario);
+    auto *paginas = control<QTabWidget>(formulario, "AdvPageControl1");
+    clicar(control(formulario, "solmunif"));
+    seguir(paginas);
+
+    const QPoint barra = paginas->tabBar()->mapToGlobal(paginas->tabBar()->rect().center());
+    xdotool({"mousemove", "--sync", QString::number(barra.x()), QString::number(barra.y())});
+    for (const char *boton : {"5", "5", "4"}) {
+        xdotool({"click", boton});
+        QTest::qWait(300);
+    }
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return vistas.size() == 3; }, 5000));
+    EXPECT_EQ(vistas, QStringList({"pagina2", "pagina3", "pagina2"}));
+    EXPECT_EQ(QApplication::focusWidget(), paginas->tabBar());
+}
+
 // Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous application, Ctrl+F4 closes the
 // active one with its save question.
 TEST_F(TecladoPaginas, CtrlF6SwitchesApplicationsAndCtrlF4ClosesOne)

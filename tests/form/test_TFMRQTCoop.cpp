@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <functional>
+
 using namespace FicheroDatos;
 using Catalogo::Elemento;
 using Catalogo::Tipo;
@@ -591,24 +593,40 @@ TEST_F(TecladoTest, APageShownByItsBoxTakesItsTurn)
     EXPECT_EQ(vistas, QStringList({"pagina2", "pagina3", "pagina4", "pagina5", "pagina1"}));
 }
 
-// The page changes as a click on its tab does: the field being edited is left first, and a value
-// it refuses keeps its page in front with the focus in it.
+// The page changes as a click on its tab does, by the keys and by the wheel over the tab bar: the
+// field being edited is left first, and a value it refuses keeps its page in front with the focus
+// in it.
 TEST_F(TecladoTest, APageChangeLeavesTheFieldAndARefusedValueKeepsThePage)
 {
+    const std::pair<const char *, std::function<void(QTabBar *)>> gestos[] = {
+        {"Ctrl+PageDown", [](QTabBar *) { teclear(Qt::CTRL | Qt::Key_PageDown); }},
+        {"the wheel down over the tab bar", [](QTabBar *barra) {
+             const QPointF punto = barra->rect().center();
+             QWheelEvent rueda(punto, barra->mapToGlobal(punto), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(barra, &rueda);
+         }},
+    };
     TFMRQTCoop *formulario = activo();
     auto *dia = control<QLineEdit>("soldiaf");
-    formulario->EnfocarControl(dia);
-    QTest::keyClicks(dia, QStringLiteral("45"));
+    QTabBar *barra = formulario->Paginas()->tabBar();
+    for (const auto &[nombre, gesto] : gestos) {
+        prompt.messages.clear();
+        dia->clear();
+        formulario->EnfocarControl(dia);
+        QTest::keyClicks(dia, QStringLiteral("45"));
 
-    teclear(Qt::CTRL | Qt::Key_PageDown);
-    ASSERT_EQ(prompt.messages.size(), 1);
-    EXPECT_EQ(pagina(formulario->Paginas()), QStringLiteral("pagina1"));
-    EXPECT_EQ(QApplication::focusWidget(), dia);
+        gesto(barra);
+        ASSERT_EQ(prompt.messages.size(), 1) << nombre;
+        EXPECT_EQ(pagina(formulario->Paginas()), QStringLiteral("pagina1")) << nombre;
+        EXPECT_EQ(QApplication::focusWidget(), dia) << nombre;
 
-    dia->setText(QStringLiteral("15"));
-    teclear(Qt::CTRL | Qt::Key_PageDown);
-    EXPECT_EQ(prompt.messages.size(), 1);
-    EXPECT_EQ(pagina(formulario->Paginas()), QStringLiteral("pagina2"));
+        dia->setText(QStringLiteral("15"));
+        gesto(barra);
+        EXPECT_EQ(prompt.messages.size(), 1) << nombre;
+        EXPECT_EQ(pagina(formulario->Paginas()), QStringLiteral("pagina2")) << nombre;
+        EXPECT_EQ(QApplication::focusWidget(), barra) << nombre;
+    }
 }
 
 // Hidden pages stay hidden: the arrow keys on a tab bar with the focus and the wheel over it step

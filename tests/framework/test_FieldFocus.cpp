@@ -320,6 +320,7 @@ protected:
         ASSERT_TRUE(fields[0][0]->hasFocus());
     }
 
+public:
     ScriptedPrompt prompt;
     QMainWindow window;
     QWidget message;
@@ -405,6 +406,105 @@ TEST_P(AfterARefusal, TheOtherFormTakesTheFocus)
 
 INSTANTIATE_TEST_SUITE_P(Ways, AfterARefusal,
                          ::testing::Values(OtherForm{"Switching", false}, OtherForm{"TiledClick", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The focus coming back to the field still being edited, however it comes, selects nothing: what
+// the user types then follows what was typed before.
+struct Return
+{
+    const char *name;
+    std::function<void(FieldFocusTwoForms &)> awayAndBack;
+};
+
+class ComingBack : public FieldFocusTwoForms, public ::testing::WithParamInterface<Return>
+{
+};
+
+TEST_P(ComingBack, KeepsTheCaretWhereTheUserLeftIt)
+{
+    QSignalSpy entries(fields[0][0], &TKWEditEx::entered);
+    QTest::keyClicks(fields[0][0], QStringLiteral("uno"));
+
+    GetParam().awayAndBack(*this);
+    ASSERT_TRUE(fields[0][0]->hasFocus());
+    EXPECT_FALSE(fields[0][0]->hasSelectedText());
+    QTest::keyClicks(fields[0][0], QStringLiteral(" tres"));
+    EXPECT_EQ(fields[0][0]->text(), QStringLiteral("uno tres"));
+    EXPECT_EQ(entries.count(), 0);
+}
+
+const Return kReturns[] = {
+    {"SwitchingApplication", [](FieldFocusTwoForms &t) {
+         t.area->activateNextSubWindow();
+         t.area->activatePreviousSubWindow();
+     }},
+    {"MinimisedAndRestored", [](FieldFocusTwoForms &t) {
+         t.forms[0]->showMinimized();
+         t.forms[0]->showMaximized();
+         t.area->setActiveSubWindow(t.forms[0]);
+     }},
+    // Tiled: a click into the other application, and one back at the end of the text.
+    {"ClickedBackWhenTiled", [](FieldFocusTwoForms &t) {
+         t.area->tileSubWindows();
+         QTest::mouseClick(t.fields[1][0], Qt::LeftButton, Qt::NoModifier, QPoint(5, t.fields[1][0]->height() / 2));
+         QTest::mouseClick(t.fields[0][0], Qt::LeftButton, Qt::NoModifier, QPoint(t.fields[0][0]->width() - 3, t.fields[0][0]->height() / 2));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ComingBack, ::testing::ValuesIn(kReturns), [](const auto &info) { return std::string(info.param.name); });
+
+// However the focus went round the form before (the MDI window itself had it from a Tab, and
+// passed it on), and whichever way the user leaves a field whose value its rule refuses, the
+// refused field keeps the focus once the main window is active again, the next keys go into it and
+// the other field of the form is left as it was.
+struct RefusedWay
+{
+    const char *name;
+    Qt::FocusReason before; // how the MDI window got the focus, going round its controls
+    std::function<void(FieldFocusTwoForms &)> leave;
+};
+
+class RefusalWhateverCameBefore : public FieldFocusTwoForms, public ::testing::WithParamInterface<RefusedWay>
+{
+};
+
+TEST_P(RefusalWhateverCameBefore, TheRefusedFieldKeepsTheFocusAndTheKeys)
+{
+    fields[0][1]->setText(QStringLiteral("Terrassa"));
+    forms[0]->setFocus(GetParam().before);
+    fields[0][0]->setFocus();
+    ASSERT_TRUE(fields[0][0]->hasFocus());
+    fields[0][0]->setText(QStringLiteral("bad"));
+
+    GetParam().leave(*this);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    message.hide();
+    activate(&window);
+
+    EXPECT_TRUE(fields[0][0]->hasFocus()) << "the focus is in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15"));
+    EXPECT_EQ(fields[0][0]->text(), QStringLiteral("15"));
+    EXPECT_EQ(fields[0][1]->text(), QStringLiteral("Terrassa"));
+}
+
+void clickOn(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, widget->height() / 2));
+}
+
+const RefusedWay kRefusedWays[] = {
+    {"TabAfterTab", Qt::TabFocusReason, [](FieldFocusTwoForms &t) { QTest::keyClick(t.fields[0][0], Qt::Key_Tab); }},
+    {"TabAfterBacktab", Qt::BacktabFocusReason, [](FieldFocusTwoForms &t) { QTest::keyClick(t.fields[0][0], Qt::Key_Tab); }},
+    {"BacktabAfterTab", Qt::TabFocusReason, [](FieldFocusTwoForms &t) { QTest::keyClick(t.fields[0][0], Qt::Key_Backtab, Qt::ShiftModifier); }},
+    {"ClickOnAFieldAfterTab", Qt::TabFocusReason, [](FieldFocusTwoForms &t) { clickOn(t.fields[0][1]); }},
+    {"ClickOnAButtonAfterTab", Qt::TabFocusReason, [](FieldFocusTwoForms &t) { clickOn(t.buttons[0]); }},
+    // The error list's jump, and a whole-form action.
+    {"FocusGivenToAFieldAfterTab", Qt::TabFocusReason, [](FieldFocusTwoForms &t) { t.fields[0][1]->setFocus(); }},
+    {"ExplicitMoveAfterTab", Qt::TabFocusReason, [](FieldFocusTwoForms &t) { EXPECT_FALSE(FieldFocus::moveTo(t.buttons[0])); }},
+    {"TabAfterAClick", Qt::MouseFocusReason, [](FieldFocusTwoForms &t) { QTest::keyClick(t.fields[0][0], Qt::Key_Tab); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, RefusalWhateverCameBefore, ::testing::ValuesIn(kRefusedWays),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct AmountRow
