@@ -6,6 +6,7 @@
 #include "submission/http/CuerpoPeticion.h"
 #include "submission/http/DireccionServidor.h"
 #include "submission/http/IhttpGrafico.h"
+#include "submission/http/RelevoTunel.h"
 
 #include <QAuthenticator>
 #include <QByteArrayList>
@@ -18,6 +19,8 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -221,7 +224,7 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     peticion.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (m_ssl)
         peticion.setSslConfiguration(ConfiguracionTLS());
-    m_red->setProxy(proxyPara(url.scheme()));
+    const QNetworkProxy proxy = proxyPara(url.scheme());
     const QByteArray cuerpo = metodo == "POST" ? campos : QByteArray();
     if (metodo == "POST")
         peticion.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -230,19 +233,36 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
     // connection broke before any reply and time is left: never after a reply, a time-out, a
     // refused certificate or a cancel.
     const QDeadlineTimer plazo(plazoTotalMs());
-    if (enviar(peticion, metodo, cuerpo, plazo) && !plazo.hasExpired())
-        enviar(peticion, metodo, cuerpo, plazo);
+    if (enviar(peticion, proxy, metodo, cuerpo, plazo) && !plazo.hasExpired())
+        enviar(peticion, proxy, metodo, cuerpo, plazo);
     return !m_error;
 }
 
-bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo,
-                      const QDeadlineTimer &plazo)
+bool ThttpRTC::enviar(QNetworkRequest peticion, const QNetworkProxy &proxy, const QByteArray &metodo,
+                      const QByteArray &cuerpo, const QDeadlineTimer &plazo)
 {
     olvidarResultado();
     // Nothing of an earlier sending is reused: no connection, and no login the library would
     // give the proxy without the runner knowing.
     m_red->clearAccessCache();
     m_proxyRespondido = false;
+    m_loginRechazado = false;
+    // A tunnel goes through a relay of its own for each sending, which ends a refused login.
+    std::unique_ptr<RelevoTunel> relevo;
+    if (peticion.url().scheme() == QStringLiteral("https") && proxy.type() == QNetworkProxy::HttpProxy) {
+        relevo = std::make_unique<RelevoTunel>(proxy);
+        if (!relevo->escuchando()) {
+            fallar(QStringLiteral("0"), kSinConexion);
+            return false;
+        }
+        connect(relevo.get(), &RelevoTunel::loginRechazado, this, [this] {
+            m_loginRechazado = true;
+            Desconectar();
+        });
+        m_red->setProxy(relevo->proxyLocal());
+    } else {
+        m_red->setProxy(proxy);
+    }
 
     QNetworkReply *reply = nullptr;
     if (metodo == "POST") {
@@ -313,7 +333,7 @@ bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const 
     // The connection broke before any reply: the library wanted to send the request again without
     // a login to explain it, or (for a reset while the body goes out) it gives the break no name.
     const bool sinRespuesta = !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const bool cortada = sinRespuesta
+    const bool cortada = sinRespuesta && !m_loginRechazado
         && (reply->error() == QNetworkReply::ContentReSendError || reply->error() == QNetworkReply::UnknownNetworkError);
     leerFinal();
     m_reply = nullptr;
@@ -324,11 +344,14 @@ bool ThttpRTC::enviar(QNetworkRequest peticion, const QByteArray &metodo, const 
 
 void ThttpRTC::responderAlProxy(QAuthenticator *autenticador)
 {
-    // Left unanswered, the challenge ends the request with "407". A tunnel's login went with the
-    // proxy, so its challenge reaches the runner only when the proxy refused it; a forwarded
-    // request's login is given here, so that the runner knows the body may go out again for it.
-    if (!m_proxyPropio || m_ssl || m_usuarioProxy.isEmpty() || m_proxyRespondido)
+    // A tunnel's login went with the proxy, so its challenge reaches the runner only when the
+    // proxy refused it; a forwarded request's login is given here, so that the runner knows the
+    // body may go out again for it. A challenge left unanswered ends the request with "407" however
+    // the library ends it (it tries a two-step login on with an empty user), and is not reposted.
+    if (!m_proxyPropio || m_ssl || m_usuarioProxy.isEmpty() || m_proxyRespondido) {
+        m_loginRechazado = true;
         return;
+    }
     m_proxyRespondido = true;
     autenticador->setUser(m_usuarioProxy);
     autenticador->setPassword(m_passwordProxy);
@@ -393,8 +416,8 @@ void ThttpRTC::leerFinal()
     // A repeat the body refused is the break that asked for it.
     if (error == QNetworkReply::ContentReSendError)
         error = QNetworkReply::RemoteHostClosedError;
-    m_errorRed = error;
-    if (error == QNetworkReply::ProxyAuthenticationRequiredError) {
+    m_errorRed = m_loginRechazado && error != QNetworkReply::NoError ? QNetworkReply::ProxyAuthenticationRequiredError : error;
+    if (m_errorRed == QNetworkReply::ProxyAuthenticationRequiredError) {
         fallar(QStringLiteral("407"), TextoEstadoHTTP(407));
         return;
     }

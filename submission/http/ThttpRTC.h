@@ -36,12 +36,13 @@ class QNetworkAccessManager;
 // network library may not rewind on its own, so the library's own resend (several times over TLS)
 // never happens and the one repost is the runner's. A proxy that answers "407" to ask for its
 // login has not broken the connection. For an HTTPS tunnel the login goes with the proxy and the
-// library logs in on each connection it opens; for a request the proxy forwards, the runner
-// answers the first challenge of each sending, and the body may be rewound for at most the two
-// further legs of that login, and only as the library asks for a login's leg, never for a resend
-// after a break. A proxy that refuses the login gets no second answer, and the request ends with
-// "407". Each sending logs in anew. A GET, which carries no body and changes nothing on the
-// server, is left to the library's resend.
+// library logs in on each connection it opens, through a relay that ends a refused login (see
+// RelevoTunel); for a request the proxy forwards, the runner answers the first challenge of each
+// sending, and the body may be rewound for at most the two further legs of that login, and only
+// as the library asks for a login's leg, never for a resend after a break. A login the proxy
+// refuses, or asks for when none was given, ends the request with "407" and is not reposted. Each
+// sending logs in anew. A GET, which carries no body and changes nothing on the server, is left
+// to the library's resend.
 class ThttpRTC : public QObject
 {
     Q_OBJECT
@@ -111,8 +112,8 @@ private:
                   const QString &ruta, const QStringList &parametros);
     // Sends the request once, within the deadline, and reads its end; true when the connection
     // broke before any reply.
-    bool enviar(QNetworkRequest peticion, const QByteArray &metodo, const QByteArray &cuerpo,
-                const QDeadlineTimer &plazo);
+    bool enviar(QNetworkRequest peticion, const QNetworkProxy &proxy, const QByteArray &metodo,
+                const QByteArray &cuerpo, const QDeadlineTimer &plazo);
     void responderAlProxy(QAuthenticator *autenticador);
     void olvidarResultado();
     void fallar(const QString &codigo, const QString &texto);
@@ -140,6 +141,8 @@ private:
     QString m_errorProxy;
     QPointer<CuerpoPeticion> m_cuerpo;
     bool m_proxyRespondido = false;
+    // The proxy refused the login, or asked for one the runner did not give.
+    bool m_loginRechazado = false;
 
     bool m_error = false;
     QString m_codigoError;

@@ -254,8 +254,8 @@ TEST_F(ConectividadTest, AnAddressWithoutPortIsTestedOnItsSchemesPort)
 }
 
 // The checker reaches its addresses through a proxy that wants a login as the main program does,
-// over plain HTTP and through a tunnel: with the right login every line passes; with a wrong one
-// the internet test says the proxy refused it.
+// over plain HTTP and through a tunnel: with the right login every line passes; a wrong one is
+// refused at once, by the internet test or, when only the tunnel asks for it, by the HTTPS line.
 TEST_F(ConectividadTest, AProxyLoginIsGivenOverPlainHttpAndThroughATunnel)
 {
     const std::unique_ptr<ServidorPrueba> servidorTls = servidorTlsConfiado();
@@ -264,18 +264,32 @@ TEST_F(ConectividadTest, AProxyLoginIsGivenOverPlainHttpAndThroughATunnel)
         const char *nombre;
         ProxyPrueba::Login login;
         QString password;
-        bool entra;
+        bool soloTuneles;
+        QStringList esperadas;
     };
+    const QString puertoTls = servidorTls->puerto();
+    const QStringList internet = {QStringLiteral("Connexió a internet"), QStringLiteral("[0] Accés a internet"),
+                                  QStringLiteral("[0] Accés a URL Obtenir codi ORDAX")};
     const Caso casos[] = {
-        {"ntlm", ProxyPrueba::Login::Ntlm, QStringLiteral("clau"), true},
-        {"basic", ProxyPrueba::Login::Basic, QStringLiteral("clau"), true},
-        {"ntlm, wrong password", ProxyPrueba::Login::Ntlm, QStringLiteral("una altra"), false},
+        {"ntlm", ProxyPrueba::Login::Ntlm, QStringLiteral("clau"), false,
+         internet + QStringList{QStringLiteral("[0] Accés a URL https://127.0.0.1:") + puertoTls + QStringLiteral("/obtener")}},
+        {"basic", ProxyPrueba::Login::Basic, QStringLiteral("clau"), false,
+         internet + QStringList{QStringLiteral("[0] Accés a URL https://127.0.0.1:") + puertoTls + QStringLiteral("/obtener")}},
+        {"ntlm, wrong password", ProxyPrueba::Login::Ntlm, QStringLiteral("una altra"), false,
+         {QStringLiteral("Connexió a internet"),
+          QStringLiteral("[1] _Accés a internet:_ No es pot accedir al servidor, comprovi que el seu usuari i "
+                         "contrasenya del Proxy són correctes.(407)")}},
+        // Only the tunnel refuses the login.
+        {"ntlm, wrong password at the tunnel", ProxyPrueba::Login::Ntlm, QStringLiteral("una altra"), true,
+         internet + QStringList{QStringLiteral("[1] Accés a URL https://127.0.0.1:") + puertoTls
+                                + QStringLiteral("/obtener: No es pot accedir al servidor, comprovi que el seu usuari i "
+                                                 "contrasenya del Proxy són correctes. (407)")}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         ProxyPrueba proxy(caso.login, QStringLiteral("usuari"), QStringLiteral("clau"));
+        proxy.loginSoloEnTuneles(caso.soloTuneles);
         qputenv("http_proxy", "http://127.0.0.1:" + proxy.puerto().toLatin1());
-        const QString puertoTls = servidorTls->puerto();
         const QString puertoProxy = proxy.puerto();
         const auto ventana = crear(QStringLiteral("cat"), [&caso, puertoTls, puertoProxy](const checkxml::TXMLMovrelType &raiz) {
             raiz.Get_conf_internet().Set_proxy(QStringLiteral("S"));
@@ -291,14 +305,7 @@ TEST_F(ConectividadTest, AProxyLoginIsGivenOverPlainHttpAndThroughATunnel)
 
         ventana->Chequear();
 
-        const QStringList esperadas = caso.entra
-            ? QStringList{QStringLiteral("Connexió a internet"), QStringLiteral("[0] Accés a internet"),
-                          QStringLiteral("[0] Accés a URL Obtenir codi ORDAX"),
-                          QStringLiteral("[0] Accés a URL https://127.0.0.1:") + puertoTls + QStringLiteral("/obtener")}
-            : QStringList{QStringLiteral("Connexió a internet"),
-                          QStringLiteral("[1] _Accés a internet:_ No es pot accedir al servidor, comprovi que el seu usuari i "
-                                         "contrasenya del Proxy són correctes.(407)")};
-        EXPECT_EQ(lineas(*ventana), esperadas);
+        EXPECT_EQ(lineas(*ventana), caso.esperadas);
     }
 }
 

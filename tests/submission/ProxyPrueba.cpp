@@ -99,7 +99,8 @@ ProxyPrueba::ProxyPrueba(Login login, const QString &usuario, const QString &pas
 
 RespuestaPrueba ProxyPrueba::atender(const PeticionRecibida &peticion)
 {
-    switch (m_login) {
+    const Login login = m_loginSoloEnTuneles && peticion.metodo != "CONNECT" ? Login::Ninguno : m_login;
+    switch (login) {
     case Login::Ninguno:
         break;
     case Login::Basic:

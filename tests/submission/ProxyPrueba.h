@@ -35,6 +35,8 @@ public:
     ServidorPrueba &servidor() { return m_servidor; }
     // Each "407" closes its connection, as some proxies do.
     void cerrarTrasRechazo(bool cerrar) { m_cerrarTrasRechazo = cerrar; }
+    // Only a CONNECT is asked for the login; a request to forward passes without one.
+    void loginSoloEnTuneles(bool soloTuneles) { m_loginSoloEnTuneles = soloTuneles; }
     // The requests let through, in order.
     const QList<PeticionRecibida> &admitidas() const { return m_admitidas; }
     // The user each login that came named, right or wrong, in order (the NTLM negotiate message
@@ -53,6 +55,7 @@ private:
     QString m_usuario;
     QString m_password;
     bool m_cerrarTrasRechazo = false;
+    bool m_loginSoloEnTuneles = false;
     ServidorPrueba m_servidor;
     QHash<int, QByteArray> m_retos; // the challenge given on each connection
     QList<PeticionRecibida> m_admitidas;

@@ -592,11 +592,14 @@ TEST_F(PeticionProxy, ARefusedLoginIs407WithTheProxyMessage)
 // is sent again once, logging in anew, so that the agency never gets more than two requests.
 enum class Agencia { Responde, CortaUnaVez, CortaSiempre, ProxyCorta };
 
+// The login the program is given for the proxy.
+enum class Clave { Buena, Mala, Ninguna };
+
 struct CasoLoginProxy
 {
     bool tls;
     ProxyPrueba::Login login;
-    bool claveBuena;
+    Clave clave;
     Agencia agencia;
     bool cierraTrasRechazo;
     bool cuerpoGrande = false;
@@ -606,8 +609,9 @@ std::string nombreCaso(const CasoLoginProxy &caso)
 {
     static const char *const kLogins[] = {"NoLogin", "Basic", "BasicWithoutRealm", "Ntlm", "NegotiateOrNtlm"};
     static const char *const kAgencias[] = {"Answers", "DropsOnce", "DropsEveryTime", "ProxyCuts"};
+    static const char *const kClaves[] = {"", "WrongPassword", "NoLoginGiven"};
     return std::string(caso.tls ? "Https" : "Http") + kLogins[int(caso.login)]
-        + (caso.claveBuena ? "" : "WrongPassword") + (caso.cierraTrasRechazo ? "ClosingProxy" : "")
+        + kClaves[int(caso.clave)] + (caso.cierraTrasRechazo ? "ClosingProxy" : "")
         + kAgencias[int(caso.agencia)] + (caso.cuerpoGrande ? "Large" : "");
 }
 
@@ -644,24 +648,28 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
     const QByteArray cuerpo = ThttpRTC::ParametrosURL(conexion.parametros);
     conexion.proxyServidor = QStringLiteral("127.0.0.1");
     conexion.proxyPuerto = proxy.puerto();
-    if (caso.login != ProxyPrueba::Login::Ninguno) {
+    if (caso.login != ProxyPrueba::Login::Ninguno && caso.clave != Clave::Ninguna) {
         conexion.proxyUsuario = QStringLiteral("usuari");
-        conexion.proxyPassword = caso.claveBuena ? QStringLiteral("clau & secreta") : QStringLiteral("una altra");
+        conexion.proxyPassword = caso.clave == Clave::Buena ? QStringLiteral("clau & secreta") : QStringLiteral("una altra");
     }
+    QElapsedTimer cronometro;
+    cronometro.start();
 
     TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
 
     // A connection-bound login cannot outlast a proxy that closes after each refusal.
-    const bool entra = caso.claveBuena && !(caso.cierraTrasRechazo && caso.login == ProxyPrueba::Login::Ntlm);
+    const bool entra = (caso.login == ProxyPrueba::Login::Ninguno || caso.clave == Clave::Buena)
+        && !(caso.cierraTrasRechazo && caso.login == ProxyPrueba::Login::Ntlm);
     const bool presentada = caso.agencia == Agencia::Responde || caso.agencia == Agencia::CortaUnaVez;
     if (!entra) {
         EXPECT_EQ(conexion.codigoError, QStringLiteral("407"));
         EXPECT_EQ(conexion.textoError, QStringLiteral(
             "No es pot accedir al servidor, comprovi que el seu usuari i contrasenya del Proxy son correctes."));
         EXPECT_TRUE(agencia.peticiones().isEmpty());
-        // One refused try, not a loop.
+        // One refused try, not a loop: the bare request and the legs of one login, at once.
         EXPECT_LE(proxy.usuarios().size(), 1) << proxy.usuarios().mid(0, 4).join(u',').toStdString();
-        EXPECT_LE(proxy.servidor().peticiones().size(), 6);
+        EXPECT_LE(proxy.servidor().peticiones().size(), 4);
+        EXPECT_LT(cronometro.elapsed(), ThttpRTC::kTimeoutSegundos * 1000 / 4);
         return;
     }
     EXPECT_EQ(conexion.codigoError, presentada ? QString() : QStringLiteral("0"));
@@ -679,30 +687,26 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
     EXPECT_EQ(proxy.admitidas().size(), enviadas);
 }
 
-// Left out: a two-step login refused at a tunnel (a wrong password, or a proxy that closes after
-// each refusal), which the network library tries again with an empty user until the connection
-// limit, without a word to the runner.
 std::vector<CasoLoginProxy> casosLoginProxy()
 {
     using Login = ProxyPrueba::Login;
     std::vector<CasoLoginProxy> casos;
     for (const bool tls : {false, true}) {
         for (const Login login : {Login::Ninguno, Login::Basic, Login::BasicSinReino, Login::Ntlm, Login::NegotiateONtlm}) {
-            const bool dosPasos = login == Login::Ntlm || login == Login::NegotiateONtlm;
             for (const Agencia agencia : {Agencia::Responde, Agencia::CortaUnaVez, Agencia::CortaSiempre, Agencia::ProxyCorta})
-                casos.push_back({tls, login, true, agencia, false});
-            if (login != Login::Ninguno && !(tls && dosPasos))
-                casos.push_back({tls, login, false, Agencia::Responde, false});
+                casos.push_back({tls, login, Clave::Buena, agencia, false});
+            if (login != Login::Ninguno) {
+                casos.push_back({tls, login, Clave::Mala, Agencia::Responde, false});
+                casos.push_back({tls, login, Clave::Ninguna, Agencia::Responde, false});
+            }
         }
-        casos.push_back({tls, Login::Basic, true, Agencia::Responde, true});
-        casos.push_back({tls, Login::Basic, false, Agencia::Responde, true});
+        for (const Login login : {Login::Basic, Login::Ntlm}) {
+            casos.push_back({tls, login, Clave::Buena, Agencia::Responde, true});
+            casos.push_back({tls, login, Clave::Mala, Agencia::Responde, true});
+        }
         // A submission-sized body.
-        casos.push_back({tls, Login::Basic, true, Agencia::CortaUnaVez, false, true});
-        casos.push_back({tls, Login::Ntlm, true, Agencia::CortaUnaVez, false, true});
-        if (!tls) {
-            casos.push_back({tls, Login::Ntlm, true, Agencia::Responde, true});
-            casos.push_back({tls, Login::Ntlm, false, Agencia::Responde, true});
-        }
+        casos.push_back({tls, Login::Basic, Clave::Buena, Agencia::CortaUnaVez, false, true});
+        casos.push_back({tls, Login::Ntlm, Clave::Buena, Agencia::CortaUnaVez, false, true});
     }
     return casos;
 }
