@@ -22,6 +22,7 @@
 #include "framework/TMemoEx.h"
 #include "framework/TablaGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -111,6 +112,11 @@ QWidget *crearBarra(const Elemento &elemento, QWidget *hoja)
         const AccionTabla &accion = kAccionesTabla[i];
         QAction *a = barra->addAction(QIcon::fromTheme(QString::fromUtf8(accion.icono)), QString::fromUtf8(accion.texto));
         a->setObjectName(nombres.value(int(i)));
+        // The item shows its access key underlined but leaves the key to the table's grid, which
+        // answers it while it has the focus: taken by the items, the key would be shared with the
+        // menu bar ("&Ajuda") and a second table of the page, and Qt hands a shared key round.
+        a->setIconText(a->text());
+        static_cast<QAbstractButton *>(barra->widgetForAction(a))->setShortcut({});
     }
     return barra;
 }
@@ -296,11 +302,18 @@ void TFMRQTCoop::construirControles()
         grupos.insert(grupo->objectName(), grupo);
     }
 
+    // A table's tool bar comes before its grid in the table's section.
+    QHash<QString, QToolBar *> barras;
     for (const Elemento &elemento : Catalogo::elementos()) {
         auto *caja = findChild<QScrollArea *>(QString::fromUtf8(Catalogo::seccionDe(elemento).caja));
         auto *hoja = static_cast<HojaImpresa *>(caja->widget());
         QWidget *control = crearControl(elemento, hoja, grupos);
         control->setObjectName(QString::fromUtf8(elemento.nombre));
+        const QString seccion = QString::fromUtf8(elemento.seccion);
+        if (auto *barra = qobject_cast<QToolBar *>(control))
+            barras.insert(seccion, barra);
+        else if (auto *grid = qobject_cast<TablaGrid *>(control); grid && barras.contains(seccion))
+            grid->addActions(barras.value(seccion)->actions());
         control->setEnabled(!(elemento.opciones & Catalogo::Apagado));
         if (elemento.opciones & Catalogo::Oculto)
             control->hide();

@@ -2,7 +2,9 @@
 
 #include "framework/AltoCelda.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -15,6 +17,8 @@ TablaGrid::TablaGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(true);
+    // Rows are chosen whole, so Tab has no cell to go to: it leaves the table as it leaves any control.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -124,6 +128,39 @@ int TablaGrid::FilaSeleccionada() const
 {
     const QModelIndexList seleccion = selectionModel()->selectedIndexes();
     return seleccion.isEmpty() ? 0 : seleccion.first().row() + 1;
+}
+
+bool TablaGrid::event(QEvent *event)
+{
+    // The key is claimed before any shortcut sees it: the menu bar's own access keys (Alt+A is
+    // "&Ajuda") act everywhere else but not in a table.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QAction *accion = accionDeTecla(*static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                accion->trigger();
+            return true;
+        }
+    }
+    return QTableWidget::event(event);
+}
+
+QAction *TablaGrid::accionDeTecla(const QKeyEvent &tecla) const
+{
+    const QKeySequence pulsada(tecla.keyCombination());
+    for (QAction *accion : actions()) {
+        if (accion->isEnabled() && QKeySequence::mnemonic(accion->text()) == pulsada)
+            return accion;
+    }
+    return nullptr;
+}
+
+void TablaGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    // A click chooses its own row; any other way in finds the row chosen last, or the first one.
+    if (event->reason() != Qt::MouseFocusReason && !FilaSeleccionada())
+        SetRow(Row());
 }
 
 int TablaGrid::AlturaFila(int row) const

@@ -11,6 +11,11 @@
 //
 // The QTableWidget counters with the other numbering are hidden on purpose: callers use only this
 // numbering. Users never type into a table; rows change through the row editors.
+//
+// From the keyboard a table is one control: Tab and Shift+Tab go on to the next and previous
+// control, the arrows choose the row, and a table that gets the focus without a chosen row gets
+// one. While it has the focus it answers the access keys of the actions added to it
+// (QWidget::addAction): its tool bar's items, whose own buttons leave the keys to it.
 class TablaGrid : public QTableWidget
 {
     Q_OBJECT
@@ -70,6 +75,10 @@ public:
     // The width at which every word of a column's header fits its section, in the header's font.
     int AnchoPalabrasCabecera(int column) const;
 
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     using QTableWidget::columnCount;
     using QTableWidget::currentRow;
@@ -84,5 +93,7 @@ private:
     using QTableWidget::setRowHeight;
 
     bool isDataRow(int row) const { return row >= 1 && row < RowCount(); }
+    // The enabled action whose access key the key event is; none when it is no action's.
+    QAction *accionDeTecla(const QKeyEvent &tecla) const;
     int altoCabecera() const;
 };

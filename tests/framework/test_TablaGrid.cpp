@@ -2,6 +2,12 @@
 
 #include "GridRows.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QShortcut>
+#include <QTest>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +127,38 @@ TEST(TablaGrid, CurrentRowIsADataRow)
     EXPECT_EQ(grid.Row(), 3);
     grid.SetRow(0);
     EXPECT_EQ(grid.Row(), 3);
+}
+
+// While the grid has the focus, the access key of an enabled action added to it triggers the
+// action and reaches no shortcut of the window; a disabled action's key, and any other key, go on
+// as before.
+TEST(TablaGrid, AnswersTheAccessKeysOfItsActionsBeforeTheWindowsShortcuts)
+{
+    QWidget ventana;
+    auto *grid = new TablaGrid(&ventana);
+    auto *layout = new QVBoxLayout(&ventana);
+    layout->addWidget(grid);
+    auto *afegir = new QAction(QStringLiteral("&Afegir"), grid);
+    grid->addAction(afegir);
+    int accion = 0;
+    int atajo = 0;
+    QObject::connect(afegir, &QAction::triggered, [&] { ++accion; });
+    for (const QKeyCombination tecla : {Qt::ALT | Qt::Key_A, Qt::ALT | Qt::Key_X})
+        QObject::connect(new QShortcut(tecla, &ventana), &QShortcut::activated, [&] { ++atajo; });
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    grid->setFocus();
+
+    QTest::keyClick(grid, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(accion, 1);
+    EXPECT_EQ(atajo, 0);
+    QTest::keyClick(grid, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(atajo, 1);
+    afegir->setEnabled(false);
+    QTest::keyClick(grid, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(accion, 1);
+    EXPECT_EQ(atajo, 2);
 }
 
 } // namespace
