@@ -37,7 +37,20 @@ int showBox(QWidget *parent, const QString &title, const QString &text, QMessage
         if (QAbstractButton *shown = box.button(button))
             shown->setText(caption);
     }
+    // Escape and the window's close would otherwise answer No, which for some questions throws the
+    // user's data away: they answer Cancel, through a button never shown.
+    if (buttons.testFlag(QMessageBox::No) && !buttons.testFlag(QMessageBox::Cancel))
+        box.addButton(QMessageBox::Cancel)->hide();
     return box.exec();
+}
+
+Prompt::Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return Prompt::Answer::Yes;
+    case QMessageBox::No: return Prompt::Answer::No;
+    default: return Prompt::Answer::Cancel;
+    }
 }
 
 // The file chooser writes its dates and sizes in the machine's language; they are written the
@@ -89,18 +102,14 @@ public:
         showBox(parent, title, text, boxIcon(icon), QMessageBox::Ok);
     }
 
-    bool yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) override
+    Answer yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) override
     {
-        return showBox(parent, title, text, boxIcon(icon), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return answerOf(showBox(parent, title, text, boxIcon(icon), QMessageBox::Yes | QMessageBox::No));
     }
 
     Answer yesNoCancel(QWidget *parent, const QString &title, const QString &text) override
     {
-        switch (showBox(parent, title, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return Answer::Cancel;
-        }
+        return answerOf(showBox(parent, title, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
     }
 
     int runDialog(QDialog *dialog) override { return dialog->exec(); }

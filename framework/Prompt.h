@@ -19,7 +19,8 @@ public:
     virtual ~Prompt() = default;
 
     virtual void message(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
-    virtual bool yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
+    // Sí and No; a box dismissed (Escape, its window's close) answers neither: Cancel.
+    virtual Answer yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
     virtual Answer yesNoCancel(QWidget *parent, const QString &title, const QString &text) = 0;
     // Runs a modal dialog and returns its result code (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog *dialog) = 0;
@@ -43,7 +44,9 @@ public:
     static void information(QWidget *parent, const QString &text) { current().message(parent, defaultTitle(), text, Icon::Information); }
     static void error(QWidget *parent, const QString &text) { current().message(parent, defaultTitle(), text, Icon::Error); }
     // The program's Yes/No questions are information boxes; a confirmation box shows the question mark.
-    static bool question(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text, Icon::Information); }
-    static bool confirmation(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text, Icon::Question); }
+    static bool question(QWidget *parent, const QString &text) { return questionAnswer(parent, text) == Answer::Yes; }
+    static bool confirmation(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text, Icon::Question) == Answer::Yes; }
+    // The question, for a caller whose No throws something away: a dismissal is not a No.
+    static Answer questionAnswer(QWidget *parent, const QString &text) { return current().yesNo(parent, defaultTitle(), text, Icon::Information); }
     static int exec(QDialog *dialog) { return current().runDialog(dialog); }
 };

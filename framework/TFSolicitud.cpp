@@ -263,13 +263,20 @@ void TFSolicitud::FormClose(QCloseEvent *event)
         cerrar();
         return;
     }
-    if (Prompt::question(this, pregunta)) {
+    switch (Prompt::questionAnswer(this, pregunta)) {
+    case Prompt::Answer::Yes:
         // A failed save shows why and keeps the window open: closing now would lose the changes.
         if (runGuarded(this, [this] { GuardarSolicitud(); }))
             cerrar();
         else
             quedarse();
         return;
+    case Prompt::Answer::Cancel:
+        // Dismissed, neither Sí nor No: the user did not choose to lose the changes.
+        quedarse();
+        return;
+    case Prompt::Answer::No:
+        break;
     }
     // A refused value still typed in stays for the user to correct; an empty one is no loss.
     if (campoAceptado || TextoDeControl(focusWidget()).isEmpty())

@@ -32,9 +32,9 @@ ScriptedPrompt::Answer ScriptedPrompt::nextAnswer(const QString &text)
     return answer;
 }
 
-bool ScriptedPrompt::yesNo(QWidget *, const QString &, const QString &text, Icon)
+ScriptedPrompt::Answer ScriptedPrompt::yesNo(QWidget *, const QString &, const QString &text, Icon)
 {
-    return nextAnswer(text) == Answer::Yes;
+    return nextAnswer(text);
 }
 
 ScriptedPrompt::Answer ScriptedPrompt::yesNoCancel(QWidget *, const QString &, const QString &text)

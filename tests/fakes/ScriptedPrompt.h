@@ -27,7 +27,7 @@ public:
     std::deque<QStringList> fileLists;
 
     void message(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
-    bool yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
+    Answer yesNo(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer yesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     int runDialog(QDialog *dialog) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;

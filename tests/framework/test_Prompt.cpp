@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoPregunta{"question", [](const QString &text) { return Prompt::question(nullptr, text); }, QMessageBox::Information},
                     CasoPregunta{"confirmation", [](const QString &text) { return Prompt::confirmation(nullptr, text); }, QMessageBox::Question}),
     [](const testing::TestParamInfo<CasoPregunta> &info) { return std::string(info.param.nombre); });
+
+// A Yes/No question dismissed (Escape, its window's close) answers neither: for the save question a
+// No would throw the changes away. The box still shows only its two buttons.
+TEST(PreguntaDescartada, IsNeitherYesNorNo)
+{
+    const std::pair<const char *, std::function<void(QMessageBox *)>> descartes[] = {
+        {"Escape", [](QMessageBox *caja) { QTest::keyClick(caja, Qt::Key_Escape); }},
+        {"the window's close", [](QMessageBox *caja) { caja->close(); }},
+    };
+    for (const auto &[nombre, descartar] : descartes) {
+        QStringList botones;
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&, &descartar = descartar] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            espera.stop();
+            for (QAbstractButton *boton : caja->buttons()) {
+                if (boton->isVisible())
+                    botones << boton->text();
+            }
+            descartar(caja);
+        });
+        espera.start();
+        EXPECT_EQ(Prompt::questionAnswer(nullptr, QStringLiteral("Desitja guardar les dades de prova?")), Prompt::Answer::Cancel) << nombre;
+        botones.sort();
+        EXPECT_EQ(botones, QStringList({QStringLiteral("No"), QStringLiteral("Sí")})) << nombre;
+    }
+}
 
 // Dates and sizes in the file chooser read as a Catalan user writes them, whatever the machine's
 // language.

@@ -401,6 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cierre{"Unchanged", false, std::nullopt, false, "", false, true, false},
         Cierre{"ChangedYesSaves", true, Prompt::Answer::Yes, false, "", false, true, true},
         Cierre{"ChangedNoDiscards", true, Prompt::Answer::No, false, "", false, true, false},
+        Cierre{"DismissedStaysOpenWithItsChanges", true, Prompt::Answer::Cancel, false, "", false, false, false},
         Cierre{"NoWithRefusedTextStaysOpen", true, Prompt::Answer::No, true, "999", false, false, false},
         Cierre{"NoWithRefusedEmptyFieldCloses", true, Prompt::Answer::No, true, "", false, true, false},
         Cierre{"YesWithFailingSaveStaysOpen", true, Prompt::Answer::Yes, false, "", true, false, false}),
