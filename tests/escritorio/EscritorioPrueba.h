@@ -101,11 +101,9 @@ public:
         });
     }
 
-    // Once a window that `esperada` accepts is the active one, does `accion` on it. Meanwhile a
-    // modal window that opens is taken for that one.
+    // Once a window that `esperada` accepts is the active one, does `accion` on it.
     void alActivarse(std::function<bool(QWidget *)> esperada, std::function<void(QWidget *)> accion)
     {
-        ++m_esperadas;
         auto *vigia = new QTimer(principal.get());
         QObject::connect(vigia, &QTimer::timeout, vigia, [this, vigia, esperada, accion] {
             QWidget *ventana = QApplication::activeWindow();
@@ -113,7 +111,6 @@ public:
                 return;
             vigia->stop();
             vigia->deleteLater();
-            --m_esperadas;
             m_atendidas << ventana;
             accion(ventana);
         });
@@ -245,13 +242,13 @@ public:
     QStringList mensajes;
 
 private:
-    // A modal window that no step of the case waits for (a message the program was not expected to
+    // A modal window that no step of the case has taken (a message the program was not expected to
     // show) fails the case, named with its text, and is closed: the case ends instead of waiting in
     // the window's loop until the whole run is stopped.
     void vigilarVentanas()
     {
         QWidget *ventana = QApplication::activeModalWidget();
-        if (!ventana || m_esperadas > 0 || m_atendidas.contains(ventana)) {
+        if (!ventana || m_atendidas.contains(ventana)) {
             m_inesperada = nullptr;
             return;
         }
@@ -260,7 +257,8 @@ private:
             m_desde.start();
             return;
         }
-        if (m_desde.elapsed() < 5000)
+        // Time enough for the window manager to activate a window a step waits for.
+        if (m_desde.elapsed() < 10000)
             return;
         const auto *caja = qobject_cast<QMessageBox *>(ventana);
         ADD_FAILURE() << "an unexpected window: " << ventana->windowTitle().toStdString() << " \""
@@ -292,8 +290,7 @@ private:
     } m_recibidas;
 
     QTimer m_vigilante;
-    // Windows that a step of the case is waiting for, and those it has taken.
-    int m_esperadas = 0;
+    // The windows that steps of the case have taken.
     QList<QPointer<QWidget>> m_atendidas;
     QPointer<QWidget> m_inesperada;
     QElapsedTimer m_desde;
