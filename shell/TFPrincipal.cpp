@@ -15,6 +15,7 @@
 #include "shell/TFQuant.h"
 #include "shell/TNsolicitud.h"
 #include "shell/TUPanel.h"
+#include "shell/TeclasAreaMdi.h"
 #include "shell/WebAgencia.h"
 
 #include <QAction>
@@ -66,6 +67,8 @@ TFPrincipal::TFPrincipal(QWidget *parent)
     setWindowTitle(QStringLiteral("TAVEX 2019"));
     resize(1069, 862);
     setCentralWidget(m_mdiArea);
+    // The page and window keys pressed in a dialog act on nothing behind it.
+    new TeclasAreaMdi(m_mdiArea);
     // The status bar of a main window always lies below its dock panels: nothing to re-place
     // after the dock handler's relayouts.
     m_dockPanel->setObjectName(QStringLiteral("DockPanel3"));
