@@ -91,6 +91,10 @@ TFPrincipal::TFPrincipal(QWidget *parent)
 
 TFPrincipal::~TFPrincipal()
 {
+    // The MDI area and its windows are taken apart after this window's own part: what they signal
+    // or send meanwhile must reach nothing of it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    m_mdiArea->viewport()->removeEventFilter(this);
     if (EntornoSolicitud::current() == this)
         EntornoSolicitud::install(nullptr);
 }
