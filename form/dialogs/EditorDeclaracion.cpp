@@ -50,7 +50,7 @@ QStringList EditorDeclaracion::ValoresMasLargos(const std::vector<CampoFila> &ca
 bool EditorDeclaracion::NuevaFila()
 {
     EstablecerModo(0);
-    accionAceptar()->setText(QStringLiteral("&Afegir"));
+    TextoAceptar(QStringLiteral("&Afegir"));
     Prompt::exec(this);
     return false;
 }
@@ -58,7 +58,7 @@ bool EditorDeclaracion::NuevaFila()
 bool EditorDeclaracion::EditarFila()
 {
     EstablecerModo(1, m_grid ? OperacionesGrids::LeerFila(*m_grid, m_grid->Row()) : QStringList());
-    accionAceptar()->setText(QStringLiteral("Modificar"));
+    TextoAceptar(QStringLiteral("Modificar"));
     return Prompt::exec(this) == QDialog::Accepted;
 }
 

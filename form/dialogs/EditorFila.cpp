@@ -126,11 +126,19 @@ QStringList EditorFila::ValoresMasLargos(const std::vector<CampoFila> &campos)
     return valores;
 }
 
+void EditorFila::TextoAceptar(const QString &texto)
+{
+    // A tool bar item shows its icon text, which drops the access key unless it is given whole;
+    // shown whole, its button takes the key as a button with that caption does.
+    m_aceptar->setText(texto);
+    m_aceptar->setIconText(texto);
+}
+
 void EditorFila::EstablecerModo(int modo, const QStringList &fila)
 {
     m_modo = modo;
     if (modo == 0) {
-        m_aceptar->setText(QStringLiteral("Afegir"));
+        TextoAceptar(QStringLiteral("Afegir"));
         return;
     }
     m_claveEditada = fila.value(m_columnas);

@@ -73,7 +73,8 @@ protected:
     EditorFila(QWidget *parent, const QString &grupo, std::vector<CampoFila> campos, int columnas,
                     ClaveFila clave);
 
-    QAction *accionAceptar() const { return m_aceptar; }
+    // The Accept item's caption; an access key in it ("&Afegir") works while the editor is active.
+    void TextoAceptar(const QString &texto);
     // Ends the empty-field message ("." for the cost editors).
     void setFinAviso(const QString &fin) { m_finAviso = fin; }
 

@@ -61,7 +61,7 @@ bool TFCapital::EditarFila(const QStringList &fila, const QStringList &otrasPart
     m_participaciones = otrasParticipaciones;
     m_tablaVacia = false;
     EstablecerModo(1, fila);
-    accionAceptar()->setText(QStringLiteral("Modificar"));
+    TextoAceptar(QStringLiteral("Modificar"));
     return Prompt::exec(this) == QDialog::Accepted;
 }
 

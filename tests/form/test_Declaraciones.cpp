@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -273,6 +275,37 @@ TEST_F(DeclarationTablesTest, RowsAddedWhileTheEditorStaysOpenAreAllKeptWithoutA
     trigger("mem2_5_nuevo");
     EXPECT_EQ(grid("mem2_5").RowCount(), 3);
     EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+// From the keyboard alone: the Accept item's access key adds the row typed, in either editor,
+// and the item shows the key underlined.
+TEST_F(DeclarationTablesTest, AltAInTheEditorAddsTheRowTyped)
+{
+    const std::vector<std::pair<const char *, const std::vector<std::pair<const char *, const char *>> *>> tables = {
+        {"mem2_5", &kSameExpensesRow}, {"mem2_6", &kMinimisRow}};
+    for (const auto &[table, row] : tables) {
+        SCOPED_TRACE(table);
+        nextEditor([&, row = row](EditorFila &editor) {
+            editor.show();
+            editor.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            auto *item = editor.findChild<QToolBar *>()->widgetForAction(
+                editor.findChild<QAction *>(QStringLiteral("Accepta")));
+            EXPECT_EQ(static_cast<QToolButton *>(item)->text(), "&Afegir") << "the key shows underlined";
+            for (const auto &[name, value] : *row)
+                type(editor, name, QString::fromUtf8(value));
+            TKWEditEx *last = field(editor, row->back().first);
+            FieldFocus::moveTo(last);
+            QSignalSpy accepted(&editor, &EditorFila::filaAceptada);
+            QTest::keyClick(last, Qt::Key_A, Qt::AltModifier);
+            // The key presses the item as a click does, a moment later.
+            EXPECT_TRUE(accepted.size() == 1 || accepted.wait(2000));
+        });
+        trigger((std::string(table) + "_nuevo").c_str());
+        EXPECT_EQ(grid(table).RowCount(), 2) << "the row typed, and no other";
+        EXPECT_FALSE(OperacionesGrids::GridVacio(&grid(table)));
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('\n').toStdString();
+    }
 }
 
 TEST_F(DeclarationTablesTest, DeletingMovesTheRowsBelowUpAndEmptiesTheOnlyRow)
