@@ -10,31 +10,20 @@ namespace {
 constexpr qint64 kLimiteRespuesta = 1024 * 1024;
 
 // The socket error number the checker's texts speak of, for a request that broke off without an
-// HTTP status. A cancelled request is never shown, so an aborted one counts as timed out.
-QString codigoDeRed(QNetworkReply::NetworkError error)
+// HTTP status. A cancelled request is never shown, so it counts as timed out.
+QString codigoDeRed(ThttpRTC::FalloRed fallo)
 {
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-        return QStringLiteral("10061");
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-        return QStringLiteral("10054");
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ProxyNotFoundError:
-        return QStringLiteral("11001");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("10060");
-    case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("12157");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-        return QStringLiteral("10050");
-    default:
-        return QStringLiteral("12029");
+    switch (fallo) {
+    case ThttpRTC::FalloRed::Rechazada: return QStringLiteral("10061");
+    case ThttpRTC::FalloRed::Cerrada: return QStringLiteral("10054");
+    case ThttpRTC::FalloRed::HostDesconocido: return QStringLiteral("11001");
+    case ThttpRTC::FalloRed::Tiempo: return QStringLiteral("10060");
+    case ThttpRTC::FalloRed::Tls: return QStringLiteral("12157");
+    case ThttpRTC::FalloRed::Ninguno:
+    case ThttpRTC::FalloRed::RespuestaExcesiva:
+    case ThttpRTC::FalloRed::Otro: break;
     }
+    return QStringLiteral("12029");
 }
 
 } // namespace
@@ -88,7 +77,7 @@ bool TPeticionHTTP::Ejecutar()
     }
     if (m_http->Error() || !m_http->Respuesta()) {
         codigoError = m_http->CodigoError();
-        if (codigoError == QStringLiteral("0") && m_http->ErrorRed() != QNetworkReply::NoError)
+        if (codigoError == QStringLiteral("0") && m_http->ErrorRed() != ThttpRTC::FalloRed::Ninguno)
             codigoError = codigoDeRed(m_http->ErrorRed());
         if (!codigoError.isEmpty())
             textoError = TraducirError(codigoError, m_idioma);

@@ -9,7 +9,7 @@ TAVEX_BUILD=${TAVEX_BUILD:-$TAVEX_ROOT/build}
 TAVEX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-  libssl-dev openssl zlib1g-dev libjpeg62-turbo-dev libzint-dev
+  libssl-dev libcurl4-openssl-dev libkrb5-dev openssl zlib1g-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev libgmock-dev locales
   qpdf poppler-utils xvfb xauth fonts-dejavu-core python3
   openbox x11-utils xdotool

@@ -93,3 +93,11 @@ QList<QSslCertificate> AutoridadesConfianza::Todas()
     }
     return todas;
 }
+
+QByteArray AutoridadesConfianza::Pem()
+{
+    QByteArray pem;
+    for (const QSslCertificate &autoridad : Todas())
+        pem += autoridad.toPem();
+    return pem;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
 
@@ -13,5 +14,8 @@ namespace AutoridadesConfianza {
 // SSL_CERT_DIR name another store, as for OpenSSL itself); then those of "autoritats.pem" beside
 // the program. Each one once. The machine's are read once in a run; the extra file, for each call.
 QList<QSslCertificate> Todas();
+
+// The same authorities as one PEM bundle, as libcurl takes them.
+QByteArray Pem();
 
 } // namespace AutoridadesConfianza

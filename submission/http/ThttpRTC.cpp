@@ -3,24 +3,18 @@
 #include "core/Windows1252.h"
 #include "platform/ProxySistema.h"
 #include "submission/http/AutoridadesConfianza.h"
-#include "submission/http/CuerpoPeticion.h"
 #include "submission/http/DireccionServidor.h"
 #include "submission/http/IhttpGrafico.h"
-#include "submission/http/RelevoTunel.h"
+#include "submission/http/TransferenciaCurl.h"
 
-#include <QAuthenticator>
 #include <QByteArrayList>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslConfiguration>
+#include <QHash>
 #include <QSslError>
 #include <QUrl>
 
-#include <memory>
+#include <openssl/x509_vfy.h>
 
 namespace {
 
@@ -52,27 +46,66 @@ QByteArray codificarValor(const QByteArray &valor)
     return codificado;
 }
 
-// Failures below the HTTP level: connection, proxy, TLS, time-out and cancel. The others carry
-// the status of a reply that arrived.
-bool esErrorDeTransporte(QNetworkReply::NetworkError error)
+// Why OpenSSL refused the server's certificate, in Qt's words where Qt has them. libcurl checks
+// the server's name itself, after a chain OpenSSL accepted, and leaves the result it starts from
+// (not X509_V_OK) when the name is what it refused.
+QString motivoRechazo(long verificacion)
 {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    static const QHash<long, QSslError::SslError> kQt = {
+        {X509_V_OK, QSslError::HostNameMismatch},
+        {!X509_V_OK, QSslError::HostNameMismatch},
+        {X509_V_ERR_HOSTNAME_MISMATCH, QSslError::HostNameMismatch},
+        {X509_V_ERR_IP_ADDRESS_MISMATCH, QSslError::HostNameMismatch},
+        {X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT, QSslError::UnableToGetIssuerCertificate},
+        {X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY, QSslError::UnableToGetLocalIssuerCertificate},
+        {X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE, QSslError::UnableToVerifyFirstCertificate},
+        {X509_V_ERR_CERT_SIGNATURE_FAILURE, QSslError::CertificateSignatureFailed},
+        {X509_V_ERR_CERT_NOT_YET_VALID, QSslError::CertificateNotYetValid},
+        {X509_V_ERR_CERT_HAS_EXPIRED, QSslError::CertificateExpired},
+        {X509_V_ERR_ERROR_IN_CERT_NOT_BEFORE_FIELD, QSslError::InvalidNotBeforeField},
+        {X509_V_ERR_ERROR_IN_CERT_NOT_AFTER_FIELD, QSslError::InvalidNotAfterField},
+        {X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT, QSslError::SelfSignedCertificate},
+        {X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN, QSslError::SelfSignedCertificateInChain},
+        {X509_V_ERR_CERT_REVOKED, QSslError::CertificateRevoked},
+        {X509_V_ERR_INVALID_CA, QSslError::InvalidCaCertificate},
+        {X509_V_ERR_PATH_LENGTH_EXCEEDED, QSslError::PathLengthExceeded},
+        {X509_V_ERR_INVALID_PURPOSE, QSslError::InvalidPurpose},
+        {X509_V_ERR_CERT_UNTRUSTED, QSslError::CertificateUntrusted},
+        {X509_V_ERR_CERT_REJECTED, QSslError::CertificateRejected},
+    };
+    const auto qt = kQt.constFind(verificacion);
+    if (qt != kQt.cend())
+        return QSslError(*qt).errorString();
+    return QString::fromUtf8(X509_verify_cert_error_string(verificacion));
+}
+
+ThttpRTC::FalloRed falloDe(TransferenciaCurl::Final final)
+{
+    using Final = TransferenciaCurl::Final;
+    switch (final) {
+    case Final::Respuesta:
+    case Final::LoginRechazado: return ThttpRTC::FalloRed::Ninguno;
+    case Final::Cortada:
+    case Final::Cerrada: return ThttpRTC::FalloRed::Cerrada;
+    case Final::Tiempo:
+    case Final::Cancelada: return ThttpRTC::FalloRed::Tiempo;
+    case Final::Excesiva: return ThttpRTC::FalloRed::RespuestaExcesiva;
+    case Final::Certificado:
+    case Final::Tls: return ThttpRTC::FalloRed::Tls;
+    case Final::Rechazada: return ThttpRTC::FalloRed::Rechazada;
+    case Final::Desconocido: return ThttpRTC::FalloRed::HostDesconocido;
+    case Final::Otro: break;
+    }
+    return ThttpRTC::FalloRed::Otro;
 }
 
 } // namespace
 
 ThttpRTC::ThttpRTC(QObject *parent)
     : QObject(parent)
-    , m_red(new QNetworkAccessManager(this))
 {
-    // A redirect is a failure with its status, never followed to another address.
-    m_red->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    connect(m_red, &QNetworkAccessManager::proxyAuthenticationRequired, this,
-            [this](const QNetworkProxy &, QAuthenticator *autenticador) { responderAlProxy(autenticador); });
-    m_vigilante.setSingleShot(true);
-    connect(&m_vigilante, &QTimer::timeout, this, [this] { Desconectar(); });
-    m_plazo.setSingleShot(true);
-    connect(&m_plazo, &QTimer::timeout, this, [this] { Desconectar(); });
+    static const CURLcode iniciada = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Q_UNUSED(iniciada);
 }
 
 ThttpRTC::~ThttpRTC()
@@ -93,7 +126,8 @@ void ThttpRTC::SetProxy(const QString &direccion, const QString &usuario, const 
         m_errorProxy = QStringLiteral("dirección del proxy no válida");
         return;
     }
-    m_proxyPropio = QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80)));
+    m_proxyPropio = QByteArrayLiteral("http://") + url.host(QUrl::FullyEncoded).toLatin1() + ':'
+        + QByteArray::number(url.port(80));
     m_usuarioProxy = usuario;
     m_passwordProxy = password;
     m_errorProxy.clear();
@@ -153,17 +187,10 @@ bool ThttpRTC::Get(const QString &servidor, const QString &puerto, const QString
 
 void ThttpRTC::Desconectar()
 {
-    if (m_reply)
-        m_reply->abort();
-}
-
-QSslConfiguration ThttpRTC::ConfiguracionTLS()
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    // Any list set on the configuration switches off Qt's on-demand lookup in the machine's
-    // store, so the list holds every authority the machine trusts with the extra ones.
-    tls.setCaCertificates(AutoridadesConfianza::Todas());
-    return tls;
+    const std::lock_guard bloqueo(m_cerrojo);
+    m_cancelado = true;
+    if (m_transferencia)
+        m_transferencia->cancelar();
 }
 
 QByteArray ThttpRTC::ParametrosURL(const QStringList &lineas)
@@ -198,6 +225,10 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
 {
     m_rechazoCertificado.clear();
     olvidarResultado();
+    {
+        const std::lock_guard bloqueo(m_cerrojo);
+        m_cancelado = false;
+    }
     const QString prefijo = metodo == "POST" ? QStringLiteral("Error en Post: ") : QStringLiteral("Error en Get: ");
 
     if (!m_errorProxy.isEmpty()) {
@@ -220,159 +251,91 @@ bool ThttpRTC::ejecutar(const QByteArray &metodo, const QString &servidor, const
         return false;
     }
 
-    QNetworkRequest peticion(url);
-    peticion.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    if (m_ssl)
-        peticion.setSslConfiguration(ConfiguracionTLS());
-    const QNetworkProxy proxy = proxyPara(url.scheme());
+    const QByteArray proxy = proxyPara(url.scheme());
     const QByteArray cuerpo = metodo == "POST" ? campos : QByteArray();
-    if (metodo == "POST")
-        peticion.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QByteArray destino = url.toEncoded();
 
     // The deadline covers the request and its repost together. One repost, only when the
     // connection broke before any reply and time is left: never after a reply, a time-out, a
-    // refused certificate or a cancel.
+    // refused certificate or login, an unreachable proxy or a cancel.
     const QDeadlineTimer plazo(plazoTotalMs());
-    if (enviar(peticion, proxy, metodo, cuerpo, plazo) && !plazo.hasExpired())
-        enviar(peticion, proxy, metodo, cuerpo, plazo);
+    if (enviar(destino, proxy, metodo, cuerpo, plazo) && !plazo.hasExpired())
+        enviar(destino, proxy, metodo, cuerpo, plazo);
     return !m_error;
 }
 
-bool ThttpRTC::enviar(QNetworkRequest peticion, const QNetworkProxy &proxy, const QByteArray &metodo,
+bool ThttpRTC::enviar(const QByteArray &url, const QByteArray &proxy, const QByteArray &metodo,
                       const QByteArray &cuerpo, const QDeadlineTimer &plazo)
 {
     olvidarResultado();
-    // Nothing of an earlier sending is reused: no connection, and no login the library would
-    // give the proxy without the runner knowing.
-    m_red->clearAccessCache();
-    m_proxyRespondido = false;
-    m_loginRechazado = false;
-    // A tunnel goes through a relay of its own for each sending, which ends a refused login.
-    std::unique_ptr<RelevoTunel> relevo;
-    if (peticion.url().scheme() == QStringLiteral("https") && proxy.type() == QNetworkProxy::HttpProxy) {
-        relevo = std::make_unique<RelevoTunel>(proxy);
-        if (!relevo->escuchando()) {
-            fallar(QStringLiteral("0"), kSinConexion);
-            return false;
-        }
-        connect(relevo.get(), &RelevoTunel::loginRechazado, this, [this] {
-            m_loginRechazado = true;
-            Desconectar();
-        });
-        m_red->setProxy(relevo->proxyLocal());
-    } else {
-        m_red->setProxy(proxy);
+    TransferenciaCurl::Peticion peticion;
+    peticion.url = url;
+    peticion.post = metodo == "POST";
+    peticion.cuerpo = cuerpo;
+    peticion.proxy = proxy;
+    if (m_proxyPropio) {
+        peticion.usuarioProxy = m_usuarioProxy.toUtf8();
+        peticion.passwordProxy = m_passwordProxy.toUtf8();
     }
-
-    QNetworkReply *reply = nullptr;
-    if (metodo == "POST") {
-        // Streamed from a body the library may rewind only for a login, so that it never repeats
-        // the request after a break.
-        peticion.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        peticion.setHeader(QNetworkRequest::ContentLengthHeader, cuerpo.size());
-        m_cuerpo = new CuerpoPeticion(cuerpo);
-        reply = m_red->post(peticion, m_cuerpo);
-        m_cuerpo->setParent(reply);
-    } else {
-        m_cuerpo = nullptr;
-        reply = m_red->get(peticion);
-    }
-    m_reply = reply;
-
-    // A GET reports no upload progress: its sending is reported once, when the request is out.
-    bool envioNotificado = false;
-    const qint64 bytesCuerpo = cuerpo.size();
-    connect(reply, &QNetworkReply::encrypted, this, [this] {
-        if (m_fase == Fase::Conexion)
-            entrarEnFase(Fase::Envio);
-    });
-    // Never ignored: the handshake ends and nothing is sent; only the reason is kept.
-    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errores) {
-        QStringList motivos;
-        for (const QSslError &error : errores)
-            motivos.append(error.errorString());
-        motivos.removeDuplicates();
-        m_rechazoCertificado = motivos.join(QStringLiteral("; "));
-    });
-    connect(reply, &QNetworkReply::uploadProgress, this, [this, &envioNotificado](qint64 enviados, qint64) {
-        if (enviados <= 0)
-            return;
-        // Qt reports the upload of a large body again after the request is out: that never
-        // brings back the send limit while the server works on the request.
-        if (m_fase != Fase::Recepcion)
-            entrarEnFase(Fase::Envio);
-        envioNotificado = true;
-        if (m_progreso)
-            m_progreso->enviarDatos(enviados);
-    });
-    connect(reply, &QNetworkReply::requestSent, this, [this, &envioNotificado, bytesCuerpo] {
-        entrarEnFase(Fase::Recepcion);
-        if (!envioNotificado && m_progreso)
-            m_progreso->enviarDatos(bytesCuerpo);
-        envioNotificado = true;
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 recibidos, qint64 longitud) {
-        // Qt also reports a failed exchange as progress; only a reply that arrived counts.
-        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            return;
-        entrarEnFase(Fase::Recepcion);
-        if (m_progreso)
-            m_progreso->recibirDatos(recibidos, longitud, false);
-    });
-
-    vigilarTamano(reply);
+    if (m_ssl)
+        peticion.autoridadesPem = AutoridadesConfianza::Pem();
+    peticion.limiteConexionMs = kTimeoutSegundos * 1000;
+    peticion.limiteEnvioMs = m_timeoutEnvioMs;
+    peticion.limiteRecepcionMs = m_timeoutRecepcionMs;
+    peticion.plazoMs = int(plazo.remainingTime());
+    peticion.limiteRespuesta = m_limiteRespuesta;
 
     QEventLoop espera;
-    connect(reply, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    entrarEnFase(Fase::Conexion);
-    m_plazo.start(int(plazo.remainingTime()));
-    espera.exec();
-    m_vigilante.stop();
-    m_plazo.stop();
-
-    // The connection broke before any reply: the library wanted to send the request again without
-    // a login to explain it, or (for a reset while the body goes out) it gives the break no name.
-    const bool sinRespuesta = !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const bool cortada = sinRespuesta && !m_loginRechazado
-        && (reply->error() == QNetworkReply::ContentReSendError || reply->error() == QNetworkReply::UnknownNetworkError);
-    leerFinal();
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->deleteLater();
-    return cortada;
-}
-
-void ThttpRTC::responderAlProxy(QAuthenticator *autenticador)
-{
-    // A tunnel's login went with the proxy, so its challenge reaches the runner only when the
-    // proxy refused it; a forwarded request's login is given here, so that the runner knows the
-    // body may go out again for it. A challenge left unanswered ends the request with "407" however
-    // the library ends it (it tries a two-step login on with an empty user), and is not reposted.
-    if (!m_proxyPropio || m_ssl || m_usuarioProxy.isEmpty() || m_proxyRespondido) {
-        m_loginRechazado = true;
-        return;
-    }
-    m_proxyRespondido = true;
-    autenticador->setUser(m_usuarioProxy);
-    autenticador->setPassword(m_passwordProxy);
-    // Two legs at most, for a login carried by the connection (NTLM, Negotiate).
-    if (m_cuerpo)
-        m_cuerpo->permitirRebobinados(2);
-}
-
-void ThttpRTC::vigilarTamano(QNetworkReply *reply)
-{
-    // The body stays in the reply until the end: what it holds is what has arrived. A declared
-    // length above the limit stops the request before the body comes.
-    const auto comprobar = [this, reply] {
-        const QVariant declarada = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->bytesAvailable() > m_limiteRespuesta || (declarada.isValid() && declarada.toLongLong() > m_limiteRespuesta)) {
-            m_respuestaExcesiva = true;
-            Desconectar();
-        }
+    bool terminada = false;
+    TransferenciaCurl::Avisos avisos;
+    avisos.enviados = [this](qint64 enviados) {
+        if (m_progreso)
+            m_progreso->enviarDatos(enviados);
     };
-    connect(reply, &QNetworkReply::metaDataChanged, this, comprobar);
-    connect(reply, &QIODevice::readyRead, this, comprobar);
+    avisos.recibidos = [this](qint64 recibidos, qint64 longitud) {
+        if (m_progreso)
+            m_progreso->recibirDatos(recibidos, longitud, false);
+    };
+    avisos.fin = [&espera, &terminada] {
+        terminada = true;
+        espera.quit();
+    };
+    TransferenciaCurl transferencia(peticion, this, std::move(avisos));
+    {
+        const std::lock_guard bloqueo(m_cerrojo);
+        m_transferencia = &transferencia;
+        if (m_cancelado)
+            transferencia.cancelar();
+    }
+    if (!terminada)
+        espera.exec();
+    {
+        const std::lock_guard bloqueo(m_cerrojo);
+        m_transferencia = nullptr;
+    }
+
+    using Final = TransferenciaCurl::Final;
+    const TransferenciaCurl::Resultado &resultado = transferencia.resultado();
+    m_errorRed = falloDe(resultado.final);
+    switch (resultado.final) {
+    case Final::Respuesta:
+        m_respuesta = resultado.cuerpo;
+        if (resultado.estado != 200)
+            fallar(QString::number(resultado.estado), TextoEstadoHTTP(resultado.estado));
+        if (m_progreso)
+            m_progreso->recibirDatos(m_respuesta->size(), resultado.longitud, true);
+        return false;
+    case Final::LoginRechazado:
+        fallar(QStringLiteral("407"), TextoEstadoHTTP(407));
+        return false;
+    case Final::Certificado:
+        m_rechazoCertificado = motivoRechazo(resultado.verificacion);
+        break;
+    default:
+        break;
+    }
+    fallar(QStringLiteral("0"), kSinConexion);
+    return resultado.final == Final::Cortada;
 }
 
 int ThttpRTC::plazoTotalMs() const
@@ -385,9 +348,8 @@ void ThttpRTC::olvidarResultado()
     m_error = false;
     m_codigoError.clear();
     m_textoError.clear();
-    m_errorRed = QNetworkReply::NoError;
+    m_errorRed = FalloRed::Ninguno;
     m_respuesta.reset();
-    m_respuestaExcesiva = false;
 }
 
 void ThttpRTC::fallar(const QString &codigo, const QString &texto)
@@ -397,59 +359,18 @@ void ThttpRTC::fallar(const QString &codigo, const QString &texto)
     m_textoError = texto;
 }
 
-void ThttpRTC::entrarEnFase(Fase fase)
+QByteArray ThttpRTC::proxyPara(const QString &esquema) const
 {
-    m_fase = fase;
-    switch (fase) {
-    case Fase::Conexion: m_vigilante.start(kTimeoutSegundos * 1000); break;
-    case Fase::Envio: m_vigilante.start(m_timeoutEnvioMs); break;
-    case Fase::Recepcion: m_vigilante.start(m_timeoutRecepcionMs); break;
-    }
-}
-
-void ThttpRTC::leerFinal()
-{
-    const QVariant atributoEstado = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int estado = atributoEstado.isValid() ? atributoEstado.toInt() : 0;
-    // A reply cut for its size broke off for its content, not for time.
-    QNetworkReply::NetworkError error = m_respuestaExcesiva ? QNetworkReply::UnknownContentError : m_reply->error();
-    // A repeat the body refused is the break that asked for it.
-    if (error == QNetworkReply::ContentReSendError)
-        error = QNetworkReply::RemoteHostClosedError;
-    m_errorRed = m_loginRechazado && error != QNetworkReply::NoError ? QNetworkReply::ProxyAuthenticationRequiredError : error;
-    if (m_errorRed == QNetworkReply::ProxyAuthenticationRequiredError) {
-        fallar(QStringLiteral("407"), TextoEstadoHTTP(407));
-        return;
-    }
-    if (estado <= 0 || esErrorDeTransporte(error) || m_respuestaExcesiva) {
-        fallar(QStringLiteral("0"), kSinConexion);
-        return;
-    }
-    m_respuesta = m_reply->readAll();
-    if (estado != 200)
-        fallar(QString::number(estado), TextoEstadoHTTP(estado));
-    if (m_progreso) {
-        const QVariant longitud = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        m_progreso->recibirDatos(m_respuesta->size(), longitud.isValid() ? longitud.toLongLong() : -1, true);
-    }
-}
-
-QNetworkProxy ThttpRTC::proxyPara(const QString &esquema) const
-{
-    if (m_proxyPropio) {
-        QNetworkProxy proxy = *m_proxyPropio;
-        // The library logs in a tunnel by itself on each connection it opens, with the login the
-        // proxy carries.
-        if (esquema == QStringLiteral("https")) {
-            proxy.setUser(m_usuarioProxy);
-            proxy.setPassword(m_passwordProxy);
-        }
-        return proxy;
-    }
+    if (m_proxyPropio)
+        return *m_proxyPropio;
     QString host;
     int puerto = 0;
     Proxy::ProxyDeProtocolo(esquema, host, puerto);
     if (host.isEmpty())
-        return QNetworkProxy(QNetworkProxy::NoProxy);
-    return QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(puerto));
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host);
+    url.setPort(puerto);
+    return url.toEncoded();
 }

@@ -1,27 +1,22 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
-#include <QPointer>
-#include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
+#include <mutex>
 #include <optional>
 
-class CuerpoPeticion;
 class IhttpGrafico;
-class QAuthenticator;
 class QDeadlineTimer;
-class QNetworkAccessManager;
+class TransferenciaCurl;
 
 // Runs one HTTP request at a time and waits for it while the event loop keeps running, so windows
-// repaint, timers fire and a Cancel button works. HTTPS always verifies the server's certificate:
-// any TLS error ends the request.
+// repaint, timers fire and a Cancel button works: libcurl runs the request on a thread of its own
+// and every progress call comes back to this object's thread. Every request goes this one way,
+// with or without a proxy, over both schemes. HTTPS always verifies the server's certificate: any
+// TLS error ends the request before anything is sent.
 //
 // Time limits: 20 s to connect, 20 s without progress while sending (unless set), and once the
 // request is out only the receive limit (20 s unless set) without progress while waiting for and
@@ -31,18 +26,13 @@ class QNetworkAccessManager;
 // request open for ever. A reply body larger than the reply limit (8 MiB unless set) is not read
 // further. Each of these ends the request as a broken exchange (code "0").
 //
-// A POST whose connection breaks before any reply is reposted once and never more, whatever the
-// scheme, and only before the deadline of the whole exchange: its body goes out as a device the
-// network library may not rewind on its own, so the library's own resend (several times over TLS)
-// never happens and the one repost is the runner's. A proxy that answers "407" to ask for its
-// login has not broken the connection. For an HTTPS tunnel the login goes with the proxy and the
-// library logs in on each connection it opens, through a relay that ends a refused login (see
-// RelevoTunel); for a request the proxy forwards, the runner answers the first challenge of each
-// sending, and the body may be rewound for at most the two further legs of that login, and only
-// as the library asks for a login's leg, never for a resend after a break. A login the proxy
-// refuses, or asks for when none was given, ends the request with "407" and is not reposted. Each
-// sending logs in anew. A GET, which carries no body and changes nothing on the server, is left
-// to the library's resend.
+// A POST whose connection breaks after the request went out and before any reply is reposted
+// once and never more, whatever the scheme, and only before the deadline of the whole exchange.
+// Each sending has connections of its own and logs in to the proxy anew: libcurl answers the
+// proxy's challenge (Basic, Digest, NTLM, Negotiate) on the request it forwards and on the tunnel
+// of an HTTPS request, and never resends after a break by itself. A login the proxy refuses, or
+// asks for when none was given, or keeps asking for past the legs of one, ends the request with
+// "407" and is not reposted; nor is a proxy that cannot be reached, which fails at once.
 class ThttpRTC : public QObject
 {
     Q_OBJECT
@@ -51,6 +41,18 @@ public:
     static constexpr int kTimeoutSegundos = 20;
     static constexpr int kMargenPlazoSegundos = 120;
     static constexpr qint64 kLimiteRespuestaBytes = 8 * 1024 * 1024;
+
+    // How a request that got no reply broke off.
+    enum class FalloRed {
+        Ninguno,
+        Rechazada,         // nothing listens where it went, or where its proxy is
+        Cerrada,           // the connection broke
+        HostDesconocido,   // the server's or the proxy's name is not known
+        Tiempo,            // a time limit, or cancelled
+        Tls,               // no TLS with the server, or its certificate refused
+        RespuestaExcesiva, // the reply is larger than the limit
+        Otro,
+    };
 
     explicit ThttpRTC(QObject *parent = nullptr);
     // Cancels whatever is under way.
@@ -89,16 +91,13 @@ public:
     // "407" when the proxy refused the login.
     const QString &CodigoError() const { return m_codigoError; }
     const QString &TextoError() const { return m_textoError; }
-    // The network error of the last request that was sent (NoError when none was, or it had none).
-    QNetworkReply::NetworkError ErrorRed() const { return m_errorRed; }
+    // How the last request that was sent broke off (Ninguno when none was, or it got a reply).
+    FalloRed ErrorRed() const { return m_errorRed; }
     // Why the server's certificate was refused, in Qt's words; empty when it was not.
     const QString &RechazoCertificado() const { return m_rechazoCertificado; }
     // The body of the last reply that arrived whole, whatever its status; absent when none did.
     const std::optional<QByteArray> &Respuesta() const { return m_respuesta; }
 
-    // What an HTTPS request trusts: every certificate authority the machine trusts, plus those
-    // of the extra file beside the program when it holds any.
-    static QSslConfiguration ConfiguracionTLS();
     // The form encoding of "name=value" lines: values percent-encoded byte by byte in
     // Windows-1252, a blank as "+"; names as they are.
     static QByteArray ParametrosURL(const QStringList &lineas);
@@ -106,48 +105,38 @@ public:
     static QString TextoEstadoHTTP(int estado);
 
 private:
-    enum class Fase { Conexion, Envio, Recepcion };
-
     bool ejecutar(const QByteArray &metodo, const QString &servidor, const QString &puerto,
                   const QString &ruta, const QStringList &parametros);
     // Sends the request once, within the deadline, and reads its end; true when the connection
-    // broke before any reply.
-    bool enviar(QNetworkRequest peticion, const QNetworkProxy &proxy, const QByteArray &metodo,
+    // broke after the request went out and before any reply.
+    bool enviar(const QByteArray &url, const QByteArray &proxy, const QByteArray &metodo,
                 const QByteArray &cuerpo, const QDeadlineTimer &plazo);
-    void responderAlProxy(QAuthenticator *autenticador);
     void olvidarResultado();
     void fallar(const QString &codigo, const QString &texto);
-    void entrarEnFase(Fase fase);
-    void leerFinal();
-    void vigilarTamano(QNetworkReply *reply);
     int plazoTotalMs() const;
-    QNetworkProxy proxyPara(const QString &esquema) const;
+    // The proxy for the scheme: the program's own, else the machine's; empty for none.
+    QByteArray proxyPara(const QString &esquema) const;
 
-    QNetworkAccessManager *m_red;
-    QNetworkReply *m_reply = nullptr;
     IhttpGrafico *m_progreso = nullptr;
-    QTimer m_vigilante;
-    QTimer m_plazo;
-    Fase m_fase = Fase::Conexion;
     int m_timeoutRecepcionMs = kTimeoutSegundos * 1000;
     int m_timeoutEnvioMs = kTimeoutSegundos * 1000;
     std::optional<int> m_plazoTotalMs;
     qint64 m_limiteRespuesta = kLimiteRespuestaBytes;
-    bool m_respuestaExcesiva = false;
     bool m_ssl = false;
-    std::optional<QNetworkProxy> m_proxyPropio;
+    // "http://host:port" of the program's own proxy.
+    std::optional<QByteArray> m_proxyPropio;
     QString m_usuarioProxy;
     QString m_passwordProxy;
     QString m_errorProxy;
-    QPointer<CuerpoPeticion> m_cuerpo;
-    bool m_proxyRespondido = false;
-    // The proxy refused the login, or asked for one the runner did not give.
-    bool m_loginRechazado = false;
+    // The sending under way; a cancel may come from another thread.
+    std::mutex m_cerrojo;
+    TransferenciaCurl *m_transferencia = nullptr;
+    bool m_cancelado = false;
 
     bool m_error = false;
     QString m_codigoError;
     QString m_textoError;
     std::optional<QByteArray> m_respuesta;
-    QNetworkReply::NetworkError m_errorRed = QNetworkReply::NoError;
+    FalloRed m_errorRed = FalloRed::Ninguno;
     QString m_rechazoCertificado;
 };

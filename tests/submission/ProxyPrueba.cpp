@@ -11,8 +11,9 @@ const QByteArray kFirma("NTLMSSP\0", 8);
 constexpr quint32 kNegociacion = 1;
 constexpr quint32 kReto = 2;
 constexpr quint32 kAutenticacion = 3;
-// Unicode texts, a target of the domain kind, NTLM, and the target information that NTLMv2 signs.
-constexpr quint32 kOpcionesReto = 0x00000001 | 0x00000004 | 0x00000200 | 0x00010000 | 0x00800000;
+// Unicode texts, a target of the domain kind, NTLM, extended session security and the target
+// information that NTLMv2 signs, as a Windows proxy offers them.
+constexpr quint32 kOpcionesReto = 0x00000001 | 0x00000004 | 0x00000200 | 0x00010000 | 0x00080000 | 0x00800000;
 const QString kDominio = QStringLiteral("PROVA");
 
 QByteArray utf16(const QString &texto)
@@ -111,6 +112,10 @@ RespuestaPrueba ProxyPrueba::atender(const PeticionRecibida &peticion)
         if (!admiteBasic(peticion))
             return desafio({"Basic"});
         break;
+    case Login::Kerberos:
+        if (const auto [esquema, recibido] = mensaje(peticion); esquema == "Negotiate")
+            m_usuarios.append(QString());
+        return desafio({"Negotiate"});
     case Login::Ntlm:
     case Login::NegotiateONtlm:
         if (const std::optional<RespuestaPrueba> respuesta = loginNtlm(peticion))
@@ -139,19 +144,27 @@ std::optional<RespuestaPrueba> ProxyPrueba::loginNtlm(const PeticionRecibida &pe
     if (!inicio.contains(esquema))
         return desafio(inicio);
     switch (tipo(recibido)) {
-    case kNegociacion: {
-        QByteArray reto(8, '\0');
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(reto.data()), 2);
-        m_retos.insert(peticion.conexion, reto);
-        return desafio({esquema + ' ' + mensajeReto(reto).toBase64()});
-    }
+    case kNegociacion:
+        return retar(peticion, esquema);
     case kAutenticacion:
+        if (m_retoSinFin) {
+            m_usuarios.append(deUtf16(campo(recibido, 36)));
+            return retar(peticion, esquema);
+        }
         if (m_retos.contains(peticion.conexion) && pruebaLaClave(recibido, m_retos.take(peticion.conexion)))
             return std::nullopt;
         return desafio(inicio);
     default:
         return desafio(inicio);
     }
+}
+
+RespuestaPrueba ProxyPrueba::retar(const PeticionRecibida &peticion, const QByteArray &esquema)
+{
+    QByteArray reto(8, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(reto.data()), 2);
+    m_retos.insert(peticion.conexion, reto);
+    return desafio({esquema + ' ' + mensajeReto(reto).toBase64()});
 }
 
 bool ProxyPrueba::pruebaLaClave(const QByteArray &autenticacion, const QByteArray &reto)
@@ -175,6 +188,6 @@ RespuestaPrueba ProxyPrueba::desafio(const QList<QByteArray> &valores) const
     for (const QByteArray &valor : valores)
         respuesta.cabeceras.append({"Proxy-Authenticate", valor});
     respuesta.cuerpo = "cal identificar-se";
-    respuesta.mantenerConexion = !m_cerrarTrasRechazo;
+    respuesta.cerrarConexion = m_cerrarTrasRechazo;
     return respuesta;
 }

@@ -27,6 +27,7 @@ public:
         BasicSinReino,  // "Basic" alone, as a proxy against the standard writes it
         Ntlm,
         NegotiateONtlm, // offers "Negotiate" and "NTLM" and takes NTLM messages under either
+        Kerberos,       // offers "Negotiate" alone and, having no realm behind it, lets nothing through
     };
 
     ProxyPrueba(Login login, const QString &usuario, const QString &password);
@@ -35,6 +36,9 @@ public:
     ServidorPrueba &servidor() { return m_servidor; }
     // Each "407" closes its connection, as some proxies do.
     void cerrarTrasRechazo(bool cerrar) { m_cerrarTrasRechazo = cerrar; }
+    // Every NTLM authenticate message, right or wrong, is answered with a fresh challenge, as a
+    // proxy that never settles does.
+    void retoSinFin(bool sinFin) { m_retoSinFin = sinFin; }
     // Only a CONNECT is asked for the login; a request to forward passes without one.
     void loginSoloEnTuneles(bool soloTuneles) { m_loginSoloEnTuneles = soloTuneles; }
     // The requests let through, in order.
@@ -48,6 +52,8 @@ private:
     bool admiteBasic(const PeticionRecibida &peticion);
     // Empty when the request is let through; else the answer to give it.
     std::optional<RespuestaPrueba> loginNtlm(const PeticionRecibida &peticion);
+    // A challenge of its own for the request's connection.
+    RespuestaPrueba retar(const PeticionRecibida &peticion, const QByteArray &esquema);
     bool pruebaLaClave(const QByteArray &autenticacion, const QByteArray &reto);
     RespuestaPrueba desafio(const QList<QByteArray> &valores) const;
 
@@ -56,6 +62,7 @@ private:
     QString m_password;
     bool m_cerrarTrasRechazo = false;
     bool m_loginSoloEnTuneles = false;
+    bool m_retoSinFin = false;
     ServidorPrueba m_servidor;
     QHash<int, QByteArray> m_retos; // the challenge given on each connection
     QList<PeticionRecibida> m_admitidas;

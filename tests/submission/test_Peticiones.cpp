@@ -7,6 +7,7 @@
 #include "TempProgramFolder.h"
 #include "VariableDeEntorno.h"
 #include "submission/TFSocket.h"
+#include "submission/http/AutoridadesConfianza.h"
 #include "submission/http/ThttpRTC.h"
 
 #include <QElapsedTimer>
@@ -365,7 +366,7 @@ TEST_F(PeticionTls, TheMachinesAuthoritiesAreAlwaysTrustedAndTheExtraFilesAreAdd
             fichero.write(*caso.fichero);
         }
 
-        const QList<QSslCertificate> confiadas = ThttpRTC::ConfiguracionTLS().caCertificates();
+        const QList<QSslCertificate> confiadas = AutoridadesConfianza::Todas();
 
         for (const QSslCertificate &raiz : sistema)
             ASSERT_TRUE(confiadas.contains(raiz)) << caso.nombre << ": " << raiz.subjectDisplayName().toStdString();
@@ -587,10 +588,11 @@ TEST_F(PeticionProxy, ARefusedLoginIs407WithTheProxyMessage)
 
 // A request through a proxy that wants a login, over plain HTTP (the proxy forwards it) and over
 // HTTPS (the proxy opens a tunnel), with each kind of login and each way the exchange behind the
-// proxy can end. A right login completes once per connection with the configured user; a wrong
-// one ends with the proxy's message after one refused try; a connection broken before any reply
-// is sent again once, logging in anew, so that the agency never gets more than two requests.
-enum class Agencia { Responde, CortaUnaVez, CortaSiempre, ProxyCorta };
+// proxy can end, against an agency that keeps its connections open. A right login completes once
+// per connection with the configured user; a wrong one ends with the proxy's message after one
+// refused try; a connection broken before any reply is sent again once, logging in anew, so that
+// the agency never gets more than two requests; a proxy that cannot be reached fails at once.
+enum class Agencia { Responde, CortaUnaVez, CortaSiempre, ProxyCorta, ProxyInalcanzable };
 
 // The login the program is given for the proxy.
 enum class Clave { Buena, Mala, Ninguna };
@@ -607,8 +609,8 @@ struct CasoLoginProxy
 
 std::string nombreCaso(const CasoLoginProxy &caso)
 {
-    static const char *const kLogins[] = {"NoLogin", "Basic", "BasicWithoutRealm", "Ntlm", "NegotiateOrNtlm"};
-    static const char *const kAgencias[] = {"Answers", "DropsOnce", "DropsEveryTime", "ProxyCuts"};
+    static const char *const kLogins[] = {"NoLogin", "Basic", "BasicWithoutRealm", "Ntlm", "NegotiateOrNtlm", "Kerberos"};
+    static const char *const kAgencias[] = {"Answers", "DropsOnce", "DropsEveryTime", "ProxyCuts", "ProxyUnreachable"};
     static const char *const kClaves[] = {"", "WrongPassword", "NoLoginGiven"};
     return std::string(caso.tls ? "Https" : "Http") + kLogins[int(caso.login)]
         + kClaves[int(caso.clave)] + (caso.cierraTrasRechazo ? "ClosingProxy" : "")
@@ -648,6 +650,10 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
     const QByteArray cuerpo = ThttpRTC::ParametrosURL(conexion.parametros);
     conexion.proxyServidor = QStringLiteral("127.0.0.1");
     conexion.proxyPuerto = proxy.puerto();
+    if (caso.agencia == Agencia::ProxyInalcanzable) {
+        const ServidorPrueba cerrado;
+        conexion.proxyPuerto = cerrado.puerto();
+    }
     if (caso.login != ProxyPrueba::Login::Ninguno && caso.clave != Clave::Ninguna) {
         conexion.proxyUsuario = QStringLiteral("usuari");
         conexion.proxyPassword = caso.clave == Clave::Buena ? QStringLiteral("clau & secreta") : QStringLiteral("una altra");
@@ -657,6 +663,13 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
 
     TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
 
+    if (caso.agencia == Agencia::ProxyInalcanzable) {
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+        EXPECT_EQ(conexion.textoError, kSinConexion);
+        EXPECT_TRUE(agencia.peticiones().isEmpty());
+        EXPECT_LT(cronometro.elapsed(), ThttpRTC::kTimeoutSegundos * 1000 / 4);
+        return;
+    }
     // A connection-bound login cannot outlast a proxy that closes after each refusal.
     const bool entra = (caso.login == ProxyPrueba::Login::Ninguno || caso.clave == Clave::Buena)
         && !(caso.cierraTrasRechazo && caso.login == ProxyPrueba::Login::Ntlm);
@@ -693,7 +706,8 @@ std::vector<CasoLoginProxy> casosLoginProxy()
     std::vector<CasoLoginProxy> casos;
     for (const bool tls : {false, true}) {
         for (const Login login : {Login::Ninguno, Login::Basic, Login::BasicSinReino, Login::Ntlm, Login::NegotiateONtlm}) {
-            for (const Agencia agencia : {Agencia::Responde, Agencia::CortaUnaVez, Agencia::CortaSiempre, Agencia::ProxyCorta})
+            for (const Agencia agencia : {Agencia::Responde, Agencia::CortaUnaVez, Agencia::CortaSiempre,
+                                          Agencia::ProxyCorta, Agencia::ProxyInalcanzable})
                 casos.push_back({tls, login, Clave::Buena, agencia, false});
             if (login != Login::Ninguno) {
                 casos.push_back({tls, login, Clave::Mala, Agencia::Responde, false});
@@ -713,6 +727,67 @@ std::vector<CasoLoginProxy> casosLoginProxy()
 
 INSTANTIATE_TEST_SUITE_P(Casos, LoginDelProxy, testing::ValuesIn(casosLoginProxy()),
                          [](const testing::TestParamInfo<CasoLoginProxy> &info) { return nombreCaso(info.param); });
+
+// A proxy that answers every NTLM login, right or wrong, with a fresh challenge never lets the
+// request through: it ends at once with the proxy's message, over plain HTTP and at a tunnel, after
+// a few legs and not a loop of them.
+TEST_F(PeticionTls, AProxyThatChallengesEveryNtlmLoginAnewEndsWithTheProxyMessage)
+{
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        ServidorPrueba &agencia = servidorPara(tls);
+        ProxyPrueba proxy(ProxyPrueba::Login::Ntlm, QStringLiteral("usuari"), QStringLiteral("clau"));
+        proxy.retoSinFin(true);
+        tfConexion conexion = conexionA(agencia);
+        conexion.ssl = tls;
+        conexion.proxyServidor = QStringLiteral("127.0.0.1");
+        conexion.proxyPuerto = proxy.puerto();
+        conexion.proxyUsuario = QStringLiteral("usuari");
+        conexion.proxyPassword = QStringLiteral("clau");
+        QElapsedTimer cronometro;
+        cronometro.start();
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("407"));
+        EXPECT_EQ(conexion.textoError, QStringLiteral(
+            "No es pot accedir al servidor, comprovi que el seu usuari i contrasenya del Proxy son correctes."));
+        EXPECT_TRUE(agencia.peticiones().isEmpty());
+        EXPECT_LE(proxy.servidor().peticiones().size(), 6);
+        EXPECT_LE(proxy.usuarios().size(), 3);
+        EXPECT_LT(cronometro.elapsed(), ThttpRTC::kTimeoutSegundos * 1000 / 4);
+    }
+}
+
+// A proxy that takes only a Kerberos login, for a user without a ticket: the login the program is
+// given is no Kerberos login, so the request ends at once with the proxy's message, and nothing
+// is offered to the proxy, over plain HTTP and at a tunnel.
+TEST_F(PeticionTls, AKerberosOnlyProxyWithoutATicketEndsWithTheProxyMessage)
+{
+    QTemporaryDir sinTicket;
+    VariableDeEntorno cache("KRB5CCNAME", "FILE:" + sinTicket.filePath(QStringLiteral("cap")).toLocal8Bit());
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        ServidorPrueba &agencia = servidorPara(tls);
+        ProxyPrueba proxy(ProxyPrueba::Login::Kerberos, QStringLiteral("usuari"), QStringLiteral("clau"));
+        tfConexion conexion = conexionA(agencia);
+        conexion.ssl = tls;
+        conexion.proxyServidor = QStringLiteral("127.0.0.1");
+        conexion.proxyPuerto = proxy.puerto();
+        conexion.proxyUsuario = QStringLiteral("usuari");
+        conexion.proxyPassword = QStringLiteral("clau");
+        QElapsedTimer cronometro;
+        cronometro.start();
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError, QStringLiteral("407"));
+        EXPECT_TRUE(agencia.peticiones().isEmpty());
+        EXPECT_TRUE(proxy.usuarios().isEmpty());
+        EXPECT_LE(proxy.servidor().peticiones().size(), 2);
+        EXPECT_LT(cronometro.elapsed(), ThttpRTC::kTimeoutSegundos * 1000 / 4);
+    }
+}
 
 // A record without a port goes to the scheme's own: the proxy is asked for port 443 when the
 // request is to use TLS, be it by the switch or by "https://" in the server text.

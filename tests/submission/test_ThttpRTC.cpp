@@ -157,7 +157,7 @@ TEST_F(Runner, AReplyBodyAboveTheLimitIsABrokenExchange)
         } else {
             EXPECT_EQ(http.CodigoError(), QStringLiteral("0"));
             EXPECT_EQ(http.TextoError(), kSinConexion);
-            EXPECT_EQ(http.ErrorRed(), QNetworkReply::UnknownContentError);
+            EXPECT_EQ(http.ErrorRed(), ThttpRTC::FalloRed::RespuestaExcesiva);
             EXPECT_FALSE(http.Respuesta().has_value());
         }
     }
