@@ -213,9 +213,11 @@ void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respue
     texto += "Content-Type: text/plain\r\n";
     if (!respuesta.sinLongitud)
         texto += "Content-Length: " + QByteArray::number(respuesta.cuerpo.size()) + "\r\n";
-    texto += respuesta.mantenerConexion ? "\r\n" : "Connection: close\r\n\r\n";
+    // A body without a declared length ends only when the connection closes.
+    const bool cerrar = respuesta.cerrarConexion || respuesta.sinLongitud;
+    texto += cerrar ? "Connection: close\r\n\r\n" : "\r\n";
     if (respuesta.goteoMs <= 0) {
-        QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto = texto + respuesta.cuerpo, cerrar = !respuesta.mantenerConexion] {
+        QTimer::singleShot(respuesta.retrasoMs, socket, [socket, texto = texto + respuesta.cuerpo, cerrar] {
             socket->write(texto);
             if (cerrar)
                 socket->disconnectFromHost();
@@ -224,10 +226,11 @@ void ServidorPrueba::contestar(QTcpSocket *socket, const RespuestaPrueba &respue
     }
     socket->write(texto);
     auto *goteo = new QTimer(socket);
-    connect(goteo, &QTimer::timeout, socket, [socket, goteo, cuerpo = respuesta.cuerpo, enviados = qsizetype(0)]() mutable {
+    connect(goteo, &QTimer::timeout, socket, [socket, goteo, cuerpo = respuesta.cuerpo, cerrar, enviados = qsizetype(0)]() mutable {
         if (enviados == cuerpo.size()) {
             goteo->stop();
-            socket->disconnectFromHost();
+            if (cerrar)
+                socket->disconnectFromHost();
             return;
         }
         socket->write(cuerpo.mid(enviados++, 1));

@@ -45,8 +45,9 @@ struct RespuestaPrueba
     int goteoMs = 0;
     // The body's length is not declared: it ends when the connection closes.
     bool sinLongitud = false;
-    // The connection stays open after the reply for the client's next request.
-    bool mantenerConexion = false;
+    // The connection is closed after the reply, as a server that keeps none does. Otherwise it
+    // stays open for the client's next request, as HTTP/1.1 servers keep it.
+    bool cerrarConexion = false;
 
     static RespuestaPrueba con(Accion accion)
     {
@@ -62,7 +63,8 @@ struct RespuestaPrueba
 
 // A small HTTP/1.1 server on the loopback interface, served by the test's own event loop (the
 // client waits in a nested loop on the same thread). It answers every request through the
-// responder, one request per connection unless the reply keeps it open, and keeps what it read.
+// responder, keeping the connection open after a reply unless the reply closes it, and keeps what
+// it read.
 class ServidorPrueba : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The application's whole road to the agency through the main window and the form: the code, the
 // submission and the company data, against the fake agency on the loopback interface.
 #include "EnvioPrueba.h"
+#include "ProxyPrueba.h"
 #include "QStringPrinter.h"
 #include "framework/FieldFocus.h"
 #include "form/dialogs/OperacionesGrids.h"
@@ -463,5 +464,82 @@ TEST_F(DatosEmpresaFormulario, AReplyWithoutCompanyIsReportedAndChangesNothing)
     EXPECT_EQ(texto(*formulario, "solemp"), QStringLiteral("1"));
     EXPECT_EQ(capital(*formulario)->Cell(0, 1), QStringLiteral("Accionista"));
 }
+
+// The program's whole road through a proxy that wants a login, as a user behind one meets it: the
+// company data on leaving the identifier, then the code and the submission, one after another in
+// one run, to an agency that keeps its connections open. Each request logs in once.
+struct CasoPorProxy
+{
+    const char *nombre;
+    ProxyPrueba::Login login;
+    bool tls;
+};
+
+class PresentacionPorProxy : public DatosEmpresaFormulario, public testing::WithParamInterface<CasoPorProxy>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QString error;
+        s_autoridad = new AutoridadPrueba(AutoridadPrueba::crear(error));
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    static void TearDownTestSuite() { delete s_autoridad; }
+
+    PresentacionPorProxy()
+        : agenciaTls(s_autoridad->certificado, s_autoridad->clave)
+        , proxy(GetParam().login, QStringLiteral("usuari"), QStringLiteral("clau & secreta"))
+    {
+        QFile autoridades(carpeta.file(QStringLiteral("autoritats.pem")));
+        EXPECT_TRUE(autoridades.open(QIODevice::WriteOnly));
+        autoridades.write(s_autoridad->autoridadPem);
+        configurar(destino().puerto(), GetParam().tls ? QStringLiteral("False") : QStringLiteral("True"),
+                   QStringLiteral("127.0.0.1"),
+                   ProxyConfigurado{proxy.puerto(), QStringLiteral("usuari"), QStringLiteral("clau & secreta")});
+    }
+
+    AgenciaFalsa &destino() { return GetParam().tls ? agenciaTls : agencia; }
+
+    static AutoridadPrueba *s_autoridad;
+    AgenciaFalsa agenciaTls;
+    ProxyPrueba proxy;
+};
+
+AutoridadPrueba *PresentacionPorProxy::s_autoridad = nullptr;
+
+TEST_P(PresentacionPorProxy, TheCompanyDataTheCodeAndTheSubmissionGoThroughOneAfterAnother)
+{
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    // The identifier typed anew, the data looked up and not loaded.
+    formulario->findChild<QLineEdit *>(QStringLiteral("solnif"))->clear();
+    prompt.answers = {Prompt::Answer::No};
+    salirDelNif(*formulario, QStringLiteral("B12345678"));
+    EXPECT_EQ(prompt.questions, QStringList{QStringLiteral("Vol carregar les dades de l'empresa amb NIF B12345678?")});
+    formulario->GuardarSolicitud();
+
+    obtenerCodigoORDAX();
+
+    EXPECT_TRUE(destino().faltas.isEmpty()) << destino().faltas.join(u'\n').toStdString();
+    EXPECT_TRUE(errorMostrado.isEmpty()) << errorMostrado.join(u'|').toStdString();
+    EXPECT_EQ(destino().envios.size(), 1);
+    EXPECT_EQ(formulario->Estado(), QStringLiteral("Presentada"));
+    EXPECT_EQ(leerFichero().Get_cabecera().Get_codigoVORIK(), QStringLiteral("2019000123"));
+    QByteArrayList rutas;
+    for (const PeticionRecibida &peticion : destino().servidor().peticiones())
+        rutas << peticion.destino;
+    EXPECT_EQ(rutas, (QByteArrayList{AgenciaFalsa::kDatosEmpresa, AgenciaFalsa::kObtener, AgenciaFalsa::kProcesar}));
+    EXPECT_EQ(proxy.admitidas().size(), 3);
+    if (GetParam().login != ProxyPrueba::Login::Ninguno)
+        EXPECT_EQ(proxy.usuarios(), QStringList(3, QStringLiteral("usuari")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proxies, PresentacionPorProxy,
+    testing::Values(CasoPorProxy{"HttpsNoLogin", ProxyPrueba::Login::Ninguno, true},
+                    CasoPorProxy{"HttpsBasic", ProxyPrueba::Login::Basic, true},
+                    CasoPorProxy{"HttpsNtlm", ProxyPrueba::Login::Ntlm, true},
+                    CasoPorProxy{"HttpsNegotiateOrNtlm", ProxyPrueba::Login::NegotiateONtlm, true},
+                    CasoPorProxy{"HttpNtlm", ProxyPrueba::Login::Ntlm, false}),
+    [](const testing::TestParamInfo<CasoPorProxy> &info) { return std::string(info.param.nombre); });
 
 } // namespace
