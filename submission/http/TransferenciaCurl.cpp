@@ -41,8 +41,7 @@ void TransferenciaCurl::cancelar()
 
 void TransferenciaCurl::avisar(std::function<void()> aviso)
 {
-    if (m_receptor)
-        QMetaObject::invokeMethod(m_receptor.data(), std::move(aviso), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_receptor, std::move(aviso), Qt::QueuedConnection);
 }
 
 void TransferenciaCurl::configurar(CURL *easy, curl_slist *cabeceras, char *errorCurl)

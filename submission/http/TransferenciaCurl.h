@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QObject>
 
 #include <curl/curl.h>
@@ -109,7 +108,8 @@ private:
     static int depurar(CURL *, curl_infotype tipo, char *datos, size_t longitud, void *yo);
 
     const Peticion m_peticion;
-    QPointer<QObject> m_receptor;
+    // Outlives the sending: its owner waits for the end.
+    QObject *m_receptor;
     Avisos m_avisos;
     CURLM *m_multi = nullptr;
     std::atomic<bool> m_cancelada{false};

@@ -728,6 +728,27 @@ std::vector<CasoLoginProxy> casosLoginProxy()
 INSTANTIATE_TEST_SUITE_P(Casos, LoginDelProxy, testing::ValuesIn(casosLoginProxy()),
                          [](const testing::TestParamInfo<CasoLoginProxy> &info) { return nombreCaso(info.param); });
 
+// Without a proxy of the program's own, an HTTPS request goes through the machine's proxy for
+// HTTPS alone, as a tunnel, to a server that keeps its connection open.
+TEST_F(PeticionTls, WithoutAProxyOfItsOwnTheMachinesHttpsProxyIsUsed)
+{
+    confiarEnLaAutoridad();
+    ProxyPrueba proxy(ProxyPrueba::Login::Ninguno, QString(), QString());
+    VariableDeEntorno proxyHttps("https_proxy", "http://127.0.0.1:" + proxy.puerto().toLatin1());
+    for (int vez = 0; vez < 2; ++vez) {
+        tfConexion conexion = conexionTls();
+
+        TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+        EXPECT_EQ(conexion.codigoError, QString()) << conexion.textoError.toStdString();
+        EXPECT_EQ(conexion.respuesta, QByteArray("OK\r\n7"));
+    }
+    ASSERT_EQ(proxy.admitidas().size(), 2);
+    EXPECT_EQ(proxy.admitidas()[0].metodo, "CONNECT");
+    EXPECT_EQ(proxy.admitidas()[0].destino, "127.0.0.1:" + servidorTls->puerto().toLatin1());
+    EXPECT_EQ(servidorTls->peticiones().size(), 2);
+}
+
 // A proxy that answers every NTLM login, right or wrong, with a fresh challenge never lets the
 // request through: it ends at once with the proxy's message, over plain HTTP and at a tunnel, after
 // a few legs and not a loop of them.
