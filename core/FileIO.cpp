@@ -3,7 +3,14 @@
 #include "core/AppError.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace FileIO {
 
@@ -23,22 +30,72 @@ void open(QFile &file, const QString &path)
         throw EAppError(QStringLiteral("No es pot obrir el fitxer %1: %2").arg(path, file.errorString()));
 }
 
-constexpr QFileDevice::Permissions kSoloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// A QSaveFile keeps the mode of the file it replaces: the new one is the owner's only.
-void openPrivately(QSaveFile &file, const QString &path)
+[[noreturn]] void writeFailed(const QString &path, int systemError)
 {
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kSoloPropietario))
-        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
+    throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, reason(systemError)));
 }
 
-// The bytes are buffered: a write that fails while they go out (a full disk) shows only in the
-// flush, which commit does not check. Without it an empty file would replace the old one.
-void commit(QSaveFile &file, const QString &path)
+// A new file beside the one it replaces (the same name, a dot and six letters or digits), made
+// for the owner only. It goes away unless it was put in the file's place. The system calls are
+// used directly so that the error number of the call that failed is the one reported: a buffered
+// write reports a full disk only later, when its own error is lost.
+class Replacement
 {
-    if (!file.flush() || !file.commit())
-        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: %2").arg(path, file.errorString()));
-}
+public:
+    explicit Replacement(const QString &path)
+        : m_path(path)
+        , m_temporary(QFile::encodeName(path) + ".XXXXXX")
+    {
+        m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+        if (m_fd < 0)
+            writeFailed(m_path, errno);
+    }
+
+    ~Replacement()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed)
+            ::unlink(m_temporary.constData());
+    }
+
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+
+    void write(const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, size_t(size));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                writeFailed(m_path, written < 0 ? errno : ENOSPC);
+            data += written;
+            size -= written;
+        }
+    }
+
+    // The bytes reach the disk before the old file goes: a disk that fills while the system writes
+    // them out fails here, not after the replacement.
+    void commit()
+    {
+        if (::fsync(m_fd) != 0)
+            writeFailed(m_path, errno);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            writeFailed(m_path, errno);
+        if (::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
+            writeFailed(m_path, errno);
+        m_committed = true;
+    }
+
+private:
+    QString m_path;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    bool m_committed = false;
+};
 
 } // namespace
 
@@ -62,11 +119,9 @@ QByteArray readAll(const QString &path, qint64 maxSize)
 
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    openPrivately(file, path);
-    if (file.write(bytes) != bytes.size())
-        file.cancelWriting();
-    commit(file, path);
+    Replacement file(path);
+    file.write(bytes.constData(), bytes.size());
+    file.commit();
 }
 
 void copyPrivately(const QString &from, const QString &to)
@@ -74,16 +129,44 @@ void copyPrivately(const QString &from, const QString &to)
     constexpr qint64 kBlock = 1024 * 1024;
     QFile source(from);
     open(source, from);
-    QSaveFile target(to);
-    openPrivately(target, to);
+    Replacement target(to);
     while (!source.atEnd()) {
         const QByteArray block = source.read(kBlock);
         if (source.error() != QFileDevice::NoError)
             throw EAppError(QStringLiteral("No es pot llegir el fitxer %1: %2").arg(from, source.errorString()));
-        if (target.write(block) != block.size())
-            target.cancelWriting();
+        target.write(block.constData(), block.size());
     }
-    commit(target, to);
+    target.commit();
+}
+
+QString reason(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("el disc és ple");
+    case EFBIG:
+        return QStringLiteral("el fitxer és més gran del que es pot escriure en aquest disc");
+    case EROFS:
+        return QStringLiteral("el disc només es pot llegir");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hi ha permís per escriure-hi");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("la carpeta no existeix");
+    case EISDIR:
+        return QStringLiteral("hi ha una carpeta amb aquest nom");
+    case EEXIST:
+    case ENOTEMPTY:
+        return QStringLiteral("ja hi ha una carpeta o un fitxer amb aquest nom");
+    case EIO:
+        return QStringLiteral("el disc no respon (error d'entrada i sortida)");
+    case ENAMETOOLONG:
+        return QStringLiteral("el nom és massa llarg");
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    }
 }
 
 } // namespace FileIO

@@ -15,7 +15,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+
+#include <stdio.h>
 
 namespace AlmacenSolicitudes {
 
@@ -68,55 +72,37 @@ bool dentroDe(const QString &ruta, const QString &carpeta)
     return ruta == carpeta || ruta.startsWith(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
 }
 
-// A copy QSaveFile makes beside a file of the store while writing it: the file's name, a dot and
-// six letters or digits.
+// A copy FileIO makes beside a file of the store while writing it: the file's name, a dot and six
+// letters or digits.
 bool copiaTemporal(const QString &nombreFichero)
 {
     static const QRegularExpression patron(QStringLiteral("^.+\\.vrk\\.[A-Za-z0-9]{6}$"));
     return patron.match(nombreFichero).hasMatch();
 }
 
-// A link where the copy goes is replaced, never written through: the user was asked about the
+// A link found where a copy goes is replaced, never written through: the user was asked about the
 // entry of their folder, not about wherever the link leads (another application of the store,
-// say). It is the link itself that goes.
-void quitarEnlace(const QString &enlace)
+// say). The copy takes its place only once whole, so a copy that stops leaves the link as it was.
+void escribirCopia(const QString &origen, const QString &destino, QStringList &escritos)
 {
-    QFile link(enlace);
-    if (!link.remove())
-        throw EAppError(QStringLiteral("No es pot substituir l'enllaç %1: %2").arg(enlace, link.errorString()));
-}
-
-// Copies the file's bytes as the file `destino` itself.
-void escribirCopia(const QString &origen, const QString &destino)
-{
-    const QFileInfo info(destino);
-    if (info.isSymLink())
-        quitarEnlace(destino);
-    else if (info.isDir())
-        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom.").arg(destino));
+    const bool enlace = QFileInfo(destino).isSymLink();
     FileIO::copyPrivately(origen, destino);
+    escritos << (enlace ? destino + QStringLiteral(" (en lloc de l'enllaç que hi havia)") : destino);
 }
 
-// Makes `destino` a folder of its own, keeping what an existing folder holds.
-void crearCarpeta(const QString &destino)
+[[noreturn]] void carpetaFallida(const QString &carpeta, int error)
 {
-    const QFileInfo info(destino);
-    if (info.isSymLink())
-        quitarEnlace(destino);
-    else if (info.exists() && !info.isDir())
-        throw EAppError(QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom.").arg(destino));
-    std::error_code error;
-    std::filesystem::create_directories(ruta(destino), error);
-    if (error)
-        throw EAppError(QStringLiteral("No es pot crear la carpeta %1: %2").arg(destino, QString::fromLocal8Bit(error.message())));
+    throw EAppError(QStringLiteral("No es pot crear la carpeta %1: %2").arg(carpeta, FileIO::reason(error)));
 }
 
-// Copies the folder's files into `destino`, adding each file written to `escritos`. In name order,
-// so that a copy that stops has written a part the user can be told.
-void copiarArbol(const QString &origen, const QString &destino, QStringList &escritos)
+void ponerCopia(const QString &origen, const QString &destino, QStringList &escritos);
+
+// Copies the folder's files into the folder `destino`, keeping what it holds, adding each file
+// written to `escritos`. In name order, so that a copy that stops has written a part the user can
+// be told.
+void copiarDentro(const QString &origen, const QString &destino, QStringList &escritos)
 {
     namespace fs = std::filesystem;
-    crearCarpeta(destino);
     std::vector<fs::directory_entry> entradas{fs::directory_iterator(ruta(origen)), fs::directory_iterator()};
     std::sort(entradas.begin(), entradas.end(), [](const fs::directory_entry &una, const fs::directory_entry &otra) {
         return una.path().filename() < otra.path().filename();
@@ -125,24 +111,87 @@ void copiarArbol(const QString &origen, const QString &destino, QStringList &esc
         const fs::file_status estado = entrada.symlink_status();
         const QString nombre = QString::fromStdU16String(entrada.path().filename().u16string());
         const QString objetivo = QDir(destino).filePath(nombre);
+        const QFileInfo info(objetivo);
         if (fs::is_directory(estado)) {
-            copiarArbol(QDir(origen).filePath(nombre), objetivo, escritos);
+            if (info.isDir() && !info.isSymLink())
+                copiarDentro(QDir(origen).filePath(nombre), objetivo, escritos);
+            else
+                ponerCopia(QDir(origen).filePath(nombre), objetivo, escritos);
         } else if (fs::is_regular_file(estado)) {
-            escribirCopia(QDir(origen).filePath(nombre), objetivo);
-            escritos << objetivo;
+            escribirCopia(QDir(origen).filePath(nombre), objetivo, escritos);
         }
         // Links and special files are not carried along: only the application's own files are.
     }
 }
 
-void copiarCarpeta(const QString &destino, const QString &origen, QStringList &escritos)
+// Puts a copy of the folder `origen` where `destino` stands (nothing, a link, a folder): the copy
+// is made beside it and takes its place only once whole, so a copy that stops leaves what stood
+// there as it was. What stood there goes, a link itself and never what it leads to.
+void ponerCopia(const QString &origen, const QString &destino, QStringList &escritos)
+{
+    QByteArray plantilla = QFile::encodeName(destino) + ".XXXXXX";
+    if (!::mkdtemp(plantilla.data()))
+        carpetaFallida(destino, errno);
+    const QString temporal = QFile::decodeName(plantilla);
+    const QByteArray apartada = plantilla + "-0";
+    const QFileInfo anterior(destino);
+    const bool habia = anterior.exists() || anterior.isSymLink();
+    QStringList copiados;
+    try {
+        copiarDentro(origen, temporal, copiados);
+        if (habia && ::rename(QFile::encodeName(destino).constData(), apartada.constData()) != 0)
+            carpetaFallida(destino, errno);
+        if (::rename(plantilla.constData(), QFile::encodeName(destino).constData()) != 0) {
+            const int error = errno;
+            if (habia)
+                ::rename(apartada.constData(), QFile::encodeName(destino).constData());
+            carpetaFallida(destino, error);
+        }
+    } catch (const EAppError &error) {
+        BorrarCarpeta(temporal);
+        // The user knows the folder by its own name, not by the copy's.
+        throw EAppError(QString(error.message()).replace(temporal, destino));
+    } catch (...) {
+        BorrarCarpeta(temporal);
+        throw;
+    }
+    if (habia)
+        BorrarCarpeta(QFile::decodeName(apartada));
+    if (anterior.isSymLink())
+        escritos << destino + QStringLiteral(" (carpeta en lloc de l'enllaç que hi havia)");
+    for (const QString &copiado : std::as_const(copiados))
+        escritos << destino + copiado.mid(temporal.size());
+}
+
+template<typename Operacion>
+void copiandoCarpeta(const QString &origen, Operacion operacion)
 {
     if (!QFileInfo(origen).isDir())
         return;
     try {
-        copiarArbol(origen, destino, escritos);
+        operacion();
     } catch (const std::filesystem::filesystem_error &error) {
-        throw EAppError(QStringLiteral("No s'ha pogut copiar la carpeta %1: %2").arg(origen, QString::fromLocal8Bit(error.what())));
+        throw EAppError(QStringLiteral("No s'ha pogut copiar la carpeta %1: %2").arg(origen, FileIO::reason(error.code().value())));
+    }
+}
+
+// What the export will not replace where it writes: a folder where a file goes, or a file where a
+// folder goes. A link is replaced, and a folder gets the application's files added.
+void comprobarReemplazables(const QString &origen, const QString &destino)
+{
+    const QFileInfo objetivo(destino);
+    if (!QFileInfo::exists(origen) || objetivo.isSymLink() || !objetivo.exists())
+        return;
+    if (QFileInfo(origen).isDir()) {
+        if (!objetivo.isDir())
+            throw EAppError(QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom, que l'exportació no substitueix. "
+                                           "No s'ha escrit res.").arg(destino));
+        const QStringList entradas = QDir(origen).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString &entrada : entradas)
+            comprobarReemplazables(QDir(origen).filePath(entrada), QDir(destino).filePath(entrada));
+    } else if (objetivo.isDir()) {
+        throw EAppError(QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom, que l'exportació no substitueix. "
+                                       "No s'ha escrit res.").arg(destino));
     }
 }
 
@@ -262,9 +311,12 @@ void Crear(const QString &nombre)
     cabecera.Set_codigoVORIK(QString());
     Xml::writeEnciphered(documento, fichero);
     // A folder left behind by an earlier application of this name counts as created.
-    if (!QDir().mkpath(RutaCarpeta(nombre))) {
+    std::error_code error;
+    std::filesystem::create_directories(ruta(RutaCarpeta(nombre)), error);
+    if (error || !QFileInfo(RutaCarpeta(nombre)).isDir()) {
         QFile::remove(fichero);
-        throw EAppError(QStringLiteral("No s'ha pogut crear la carpeta de la sol·licitud %1.").arg(nombre));
+        throw EAppError(QStringLiteral("No s'ha pogut crear la carpeta de la sol·licitud %1: %2")
+                            .arg(nombre, FileIO::reason(error ? error.value() : EEXIST)));
     }
 }
 
@@ -284,7 +336,6 @@ QString Duplicar(const QString &nombre)
         solicitud.Get_cabecera().Set_estado(QString());
         FicheroDatos::ActualizarHash(solicitud);
         Xml::writeEnciphered(documento, fichero);
-        BorrarCarpeta(RutaCarpeta(copia));
         CopiarCarpeta(RutaCarpeta(copia), RutaCarpeta(nombre));
     } catch (...) {
         // Never leave a half copy that could carry the original's code.
@@ -335,10 +386,8 @@ void Importar(const QString &origen, const QString &nombre)
             throw EAppError(QStringLiteral("No es pot copiar la carpeta %1 a %2: l'una és dins de l'altra.").arg(carpetaOrigen, carpeta));
     }
     FileIO::copyPrivately(origen, RutaFichero(nombre));
-    if (conCarpeta) {
-        BorrarCarpeta(carpeta);
+    if (conCarpeta)
         CopiarCarpeta(carpeta, carpetaOrigen);
-    }
 }
 
 void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, const QString &carpeta)
@@ -352,6 +401,9 @@ void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, 
         if (dentroDe(destino, almacen) || dentroDe(destino, propia))
             throw EAppError(kExportacionEnAlmacen);
     }
+    comprobarReemplazables(RutaFichero(nombre), fichero);
+    if (!carpeta.isEmpty())
+        comprobarReemplazables(RutaCarpeta(nombre), carpeta);
 }
 
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta)
@@ -359,10 +411,17 @@ void Exportar(const QString &nombre, const QString &fichero, const QString &carp
     ComprobarDestinoExportacion(nombre, fichero, carpeta);
     QStringList escritos;
     try {
-        escribirCopia(RutaFichero(nombre), fichero);
-        escritos << fichero;
-        if (!carpeta.isEmpty())
-            copiarCarpeta(carpeta, RutaCarpeta(nombre), escritos);
+        escribirCopia(RutaFichero(nombre), fichero, escritos);
+        if (!carpeta.isEmpty()) {
+            const QString propia = RutaCarpeta(nombre);
+            const QFileInfo destino(carpeta);
+            copiandoCarpeta(propia, [&] {
+                if (destino.isDir() && !destino.isSymLink())
+                    copiarDentro(propia, carpeta, escritos);
+                else
+                    ponerCopia(propia, carpeta, escritos);
+            });
+        }
     } catch (const EAppError &error) {
         throw EAppError(error.message() + u'\n'
                         + (escritos.isEmpty() ? QStringLiteral("Abans de l'error no s'ha escrit res.")
@@ -386,7 +445,7 @@ void BorrarCarpeta(const QString &ruta)
 void CopiarCarpeta(const QString &destino, const QString &origen)
 {
     QStringList escritos;
-    copiarCarpeta(destino, origen, escritos);
+    copiandoCarpeta(origen, [&] { ponerCopia(origen, destino, escritos); });
 }
 
 } // namespace AlmacenSolicitudes

@@ -67,22 +67,26 @@ void Importar(const QString &origen, const QString &nombre);
 // replaces it.
 inline const QString kExportacionEnAlmacen = QStringLiteral(
     "No es pot exportar a la carpeta de les sol·licituds ni a cap carpeta que hi estigui. Triï una altra carpeta.");
-// Throws EAppError kExportacionEnAlmacen for such an export; an empty `carpeta` is no folder.
+// Throws EAppError kExportacionEnAlmacen for such an export; an empty `carpeta` is no folder. Also
+// throws, naming it, for an entry the export would not replace: a folder where its file goes, or a
+// file where one of the application's folders goes.
 void ComprobarDestinoExportacion(const QString &nombre, const QString &fichero, const QString &carpeta);
 
 // Copies the application file's bytes to `fichero` and, when the application has a folder and
 // `carpeta` is not empty, the folder's files into `carpeta`, replacing files of the same names and
 // deleting nothing: the caller asks the user before writing into a folder of theirs, and passes
 // no folder when the user refused. A link found where a file or folder goes is replaced by it,
-// never written through. Throws EAppError, also for a destination ComprobarDestinoExportacion
-// refuses; when the copy stops on the way, the error says why and which files had been written.
+// never written through, and only once the copy is whole. Throws EAppError, also for a destination
+// ComprobarDestinoExportacion refuses; when the copy stops on the way, the error says why and which
+// files had been written.
 void Exportar(const QString &nombre, const QString &fichero, const QString &carpeta);
 
 // True when both paths exist and name the same file or folder: links resolved, and also under two
 // spellings on a disk that ignores case.
 bool MismoFichero(const QString &una, const QString &otra);
 
-// Folder operations, silent. A source that does not exist is nothing to do.
+// Folder operations, silent. A source that does not exist is nothing to do. A copy replaces what
+// stands at its target only once it is whole.
 void BorrarCarpeta(const QString &ruta);
 void CopiarCarpeta(const QString &destino, const QString &origen);
 

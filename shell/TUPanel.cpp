@@ -289,8 +289,9 @@ void TUPanel::DuplicarExecute()
         if (!VersionAceptada(AlmacenSolicitudes::ComprobarVersionSolicitud(nombre), true))
             return;
         AlmacenSolicitudes::Duplicar(nombre);
-    } catch (const EAppError &) {
-        throw EAppError(QStringLiteral("No s'ha pogut duplicar el fitxer. Comprovi que el fitxer existeix i té permisos d'accés."));
+    } catch (const EAppError &error) {
+        throw EAppError(QStringLiteral("No s'ha pogut duplicar el fitxer. Comprovi que el fitxer existeix i té permisos d'accés.\n")
+                        + error.message());
     }
     ListarSolicitudes();
 }

@@ -9,6 +9,7 @@
 #include "shell/TNsolicitud.h"
 #include "shell/TSelDir.h"
 #include "shell/TUPanel.h"
+#include "EscrituraFallida.h"
 #include "TempProgramFolder.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -567,7 +570,8 @@ QString entrada(const QString &ruta)
 // something already there: a file, a folder, or a link into the store, out of it or to nowhere. It
 // is replaced only after its Yes, and as the entry it is: a link is replaced, never written
 // through, so that no link leads the export into the store or to any file the user was not asked
-// about. What cannot be replaced stops the export, saying why and what had been written.
+// about. What it will not replace (a folder where a file goes, a file where a folder goes) is
+// refused before anything is asked or written, naming it.
 TEST_F(TUPanelTest, ExportReplacesWhatIsAtEachTargetAndNeverWritesThroughALink)
 {
     enum class Tipo { Nada, Fichero, Carpeta, EnlaceAFicheroDelAlmacen, EnlaceACarpetaDelAlmacen, EnlaceFuera, EnlaceRoto };
@@ -614,6 +618,16 @@ TEST_F(TUPanelTest, ExportReplacesWhatIsAtEachTargetAndNeverWritesThroughALink)
                     escribir(QDir(Almacen::Carpeta()).filePath(it.key()), it.value());
                 escribir(alie, "alie");
                 const QString ruta = QDir(fora).filePath(posicion);
+                QString rechazo;
+                if (tipo == Tipo::Carpeta && (posicion == QStringLiteral("demo.VRK") || posicion == QStringLiteral("demo/m.pdf")))
+                    rechazo = QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom, que l'exportació no substitueix. "
+                                             "No s'ha escrit res.").arg(ruta);
+                else if (tipo == Tipo::Fichero && (posicion == QStringLiteral("demo") || posicion == QStringLiteral("demo/annex")))
+                    rechazo = QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom, que l'exportació no substitueix. "
+                                             "No s'ha escrit res.").arg(ruta);
+                // Nothing is asked before the refusal: one row is enough.
+                if (!rechazo.isEmpty() && !si)
+                    continue;
                 switch (tipo) {
                 case Tipo::Nada: break;
                 case Tipo::Fichero: escribir(ruta, "meu"); break;
@@ -634,11 +648,20 @@ TEST_F(TUPanelTest, ExportReplacesWhatIsAtEachTargetAndNeverWritesThroughALink)
                 if (!si && posicion == QStringLiteral("demo.VRK"))
                     prompt.fileNames.push_back(QString());
 
+                const QString ficheroAntes = entrada(fichero);
                 const bool exito = panel.ExportarFicheros(fora);
 
                 EXPECT_EQ(diferencias(arbol(Almacen::Carpeta()), almacen), QStringList());
                 EXPECT_EQ(QString::fromLatin1(leer(alie)), QStringLiteral("alie"));
                 EXPECT_TRUE(prompt.fileNames.empty());
+                if (!rechazo.isEmpty()) {
+                    EXPECT_FALSE(exito);
+                    EXPECT_TRUE(prompt.questions.isEmpty()) << prompt.questions.join(u'\n').toStdString();
+                    EXPECT_EQ(prompt.messages, QStringList{rechazo});
+                    EXPECT_EQ(entrada(ruta), antes);
+                    EXPECT_EQ(entrada(fichero), ficheroAntes);
+                    continue;
+                }
                 if (preguntar) {
                     EXPECT_EQ(prompt.questions, QStringList{preguntado + QStringLiteral(" ja existeix. Desitja sobreescriure'l?")});
                     EXPECT_TRUE(prompt.answers.empty());
@@ -655,27 +678,6 @@ TEST_F(TUPanelTest, ExportReplacesWhatIsAtEachTargetAndNeverWritesThroughALink)
                         ASSERT_EQ(prompt.messages.size(), 1);
                         EXPECT_TRUE(prompt.messages.first().contains(QStringLiteral("però no la carpeta"))) << prompt.messages.first().toStdString();
                     }
-                    continue;
-                }
-                // A file where a folder goes, or a folder where a file goes, stays as it is: the
-                // export stops there and says why, and what it had written.
-                QString parada;
-                if (tipo == Tipo::Carpeta && posicion == QStringLiteral("demo.VRK"))
-                    parada = QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom.\n"
-                                            "Abans de l'error no s'ha escrit res.").arg(fichero);
-                else if (tipo == Tipo::Fichero && posicion == QStringLiteral("demo"))
-                    parada = QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom.\n"
-                                            "Abans de l'error s'han escrit aquests fitxers:\n%2").arg(carpeta, fichero);
-                else if (tipo == Tipo::Carpeta && posicion == QStringLiteral("demo/m.pdf"))
-                    parada = QStringLiteral("No es pot escriure el fitxer %1: hi ha una carpeta amb aquest nom.\n"
-                                            "Abans de l'error s'han escrit aquests fitxers:\n%2\n%3").arg(ruta, fichero, carpeta + QStringLiteral("/annex/a.pdf"));
-                else if (tipo == Tipo::Fichero && posicion == QStringLiteral("demo/annex"))
-                    parada = QStringLiteral("No es pot crear la carpeta %1: hi ha un fitxer amb aquest nom.\n"
-                                            "Abans de l'error s'han escrit aquests fitxers:\n%2").arg(ruta, fichero);
-                if (!parada.isEmpty()) {
-                    EXPECT_FALSE(exito);
-                    EXPECT_EQ(prompt.messages, QStringList{error + parada});
-                    EXPECT_EQ(entrada(ruta), antes);
                     continue;
                 }
                 EXPECT_TRUE(exito);
@@ -897,6 +899,136 @@ TEST_F(TUPanelTest, TheSelectedRowStandsOutFromTheListAlsoWhileAButtonHasTheFocu
         return cuadro->viewport()->grab().toImage().pixelColor(punto).lightness();
     };
     EXPECT_GT(lightness(0) - lightness(1), 100);
+}
+
+// The disk fills while the export writes. What stood where it writes (a file of the user's, a link,
+// nothing) stands there as before until the copy that replaces it is whole, no half copy is left
+// beside it, and the message says that the disk is full and exactly what had been written.
+TEST_F(TUPanelTest, AFullDiskStopsTheExportKeepingWhatStoodThereAndSayingWhatWasWritten)
+{
+    Almacen::Crear(QStringLiteral("demo"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("demo")) + QStringLiteral("/m.pdf"), "pdf");
+    escribir(Almacen::RutaCarpeta(QStringLiteral("demo")) + QStringLiteral("/annex/a.pdf"), "annex");
+    const QString alie = folder.makeFolder(QStringLiteral("alie"));
+    escribir(alie + QStringLiteral("/alie.txt"), "alie");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("demo"));
+    const QString fichero = QDir(fora).filePath(QStringLiteral("demo.VRK"));
+    const QString carpeta = QDir(fora).filePath(QStringLiteral("demo"));
+    const qint64 mida = QFileInfo(Almacen::RutaFichero(QStringLiteral("demo"))).size();
+    const QString error = QStringLiteral("Ha succeït un error exportant els documents.\n");
+    const QString res = QStringLiteral("Abans de l'error no s'ha escrit res.");
+    const QString escrit = QStringLiteral("Abans de l'error s'han escrit aquests fitxers:\n");
+
+    enum class Alli { Res, Fitxer, EnllacFitxer, EnllacCarpeta };
+    const struct
+    {
+        const char *caso;
+        Alli ficheroAntes;
+        Alli carpetaAntes;
+        qint64 permitidos;
+        QString mensaje;
+    } casos[] = {
+        {"a file of the user's where the file goes", Alli::Fitxer, Alli::Res, 100,
+         QStringLiteral("No es pot escriure el fitxer %1: el disc és ple\n").arg(fichero) + res},
+        {"a link where the file goes", Alli::EnllacFitxer, Alli::Res, 0,
+         QStringLiteral("No es pot escriure el fitxer %1: el disc és ple\n").arg(fichero) + res},
+        {"a link where the folder goes", Alli::Res, Alli::EnllacCarpeta, mida + 2,
+         QStringLiteral("No es pot escriure el fitxer %1: el disc és ple\n").arg(carpeta + QStringLiteral("/annex/a.pdf")) + escrit + fichero},
+        {"nothing where the folder goes", Alli::Res, Alli::Res, mida + 5 + 2,
+         QStringLiteral("No es pot escriure el fitxer %1: el disc és ple\n").arg(carpeta + QStringLiteral("/m.pdf")) + escrit + fichero},
+        {"a link where the file goes, full at the folder", Alli::EnllacFitxer, Alli::Res, mida,
+         QStringLiteral("No es pot escriure el fitxer %1: el disc és ple\n").arg(carpeta + QStringLiteral("/annex/a.pdf")) + escrit + fichero
+             + QStringLiteral(" (en lloc de l'enllaç que hi havia)")},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QDir(fora).removeRecursively();
+        QDir().mkpath(fora);
+        switch (caso.ficheroAntes) {
+        case Alli::Fitxer: escribir(fichero, "meu"); break;
+        case Alli::EnllacFitxer: ASSERT_TRUE(QFile::link(alie + QStringLiteral("/alie.txt"), fichero)); break;
+        default: break;
+        }
+        if (caso.carpetaAntes == Alli::EnllacCarpeta) {
+            ASSERT_TRUE(QFile::link(alie, carpeta));
+        }
+        const QString ficheroAntes = entrada(fichero);
+        const QString carpetaAntes = entrada(carpeta);
+        prompt.messages.clear();
+        prompt.questions.clear();
+        prompt.answers = {Prompt::Answer::Yes};
+
+        bool exito = true;
+        {
+            const EscrituraFallida::Disco disco(fora, ENOSPC, caso.permitidos);
+            exito = panel.ExportarFicheros(fora);
+        }
+
+        EXPECT_FALSE(exito);
+        EXPECT_EQ(prompt.messages, QStringList{error + caso.mensaje});
+        if (caso.mensaje.endsWith(res)) {
+            EXPECT_EQ(entrada(fichero), ficheroAntes);
+        } else {
+            EXPECT_EQ(leer(fichero), leer(Almacen::RutaFichero(QStringLiteral("demo"))));
+        }
+        EXPECT_EQ(entrada(carpeta), carpetaAntes);
+        EXPECT_EQ(entrada(alie), QStringLiteral("carpeta amb alie.txt"));
+        EXPECT_EQ(leer(alie + QStringLiteral("/alie.txt")), QByteArray("alie"));
+        // No half copy beside them.
+        QStringList quedan = QDir(fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        quedan.removeAll(QStringLiteral("demo"));
+        quedan.removeAll(QStringLiteral("demo.VRK"));
+        EXPECT_EQ(quedan, QStringList());
+    }
+}
+
+// A full disk while the store is written: an import over an application, a duplicate. The user is
+// told so, and the application in the store is as it was, with no half copy beside it.
+TEST_F(TUPanelTest, AFullDiskInTheStoreIsNamedAndKeepsTheApplications)
+{
+    Almacen::Crear(QStringLiteral("Doble"));
+    escribir(Almacen::RutaCarpeta(QStringLiteral("Doble")) + QStringLiteral("/m.pdf"), "pdf");
+    const QMap<QString, QByteArray> almacen = arbol(Almacen::Carpeta());
+    const QString importada = exportada(QStringLiteral("Doble"));
+    escribir(QDir(fora).filePath(QStringLiteral("Doble/nou.pdf")), "nou");
+    panel.ListarSolicitudes();
+    panel.Seleccionar(QStringLiteral("Doble"));
+
+    for (const qint64 permitidos : {qint64(0), QFileInfo(importada).size()}) {
+        SCOPED_TRACE(permitidos);
+        prompt.messages.clear();
+        prompt.answers = {Prompt::Answer::Yes};
+        {
+            const EscrituraFallida::Disco disco(Almacen::Carpeta(), ENOSPC, permitidos);
+            EXPECT_FALSE(panel.ImportarFicheros({importada}));
+        }
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages.first().startsWith(QStringLiteral("Ha succeït un error important els documents.\nDoble.VRK: No es pot escriure el fitxer ")))
+            << prompt.messages.first().toStdString();
+        EXPECT_TRUE(prompt.messages.first().endsWith(QStringLiteral(": el disc és ple"))) << prompt.messages.first().toStdString();
+        const QStringList cambiados = permitidos == 0 ? QStringList() : QStringList{QStringLiteral("Doble.vrk")};
+        EXPECT_EQ(diferencias(arbol(Almacen::Carpeta()), almacen), cambiados);
+        EXPECT_EQ(QDir(Almacen::Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{QStringLiteral("Doble"), QStringLiteral("Doble.vrk")}));
+    }
+
+    prompt.messages.clear();
+    {
+        const EscrituraFallida::Disco disco(Almacen::Carpeta(), ENOSPC, 0);
+        try {
+            panel.DuplicarExecute();
+            ADD_FAILURE() << "no error";
+        } catch (const EAppError &error) {
+            EXPECT_EQ(error.message().toStdString(),
+                      QStringLiteral("No s'ha pogut duplicar el fitxer. Comprovi que el fitxer existeix i té permisos d'accés.\n"
+                                     "No es pot escriure el fitxer %1: el disc és ple")
+                          .arg(Almacen::RutaFichero(QStringLiteral("Copia de Doble")))
+                          .toStdString());
+        }
+    }
+    EXPECT_EQ(QDir(Almacen::Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("Doble"), QStringLiteral("Doble.vrk")}));
 }
 
 } // namespace
