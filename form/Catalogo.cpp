@@ -145,8 +145,9 @@ constexpr Seccion kSecciones[] = {
 constexpr Elemento kElementos[] = {
     // Page 1: the application.
     {.seccion = "p1cap", .nombre = "IcodVORIK_S_1", .tipo = Imagen, .opciones = Ocu},
+    // The legal representative's name and two surnames, each as long as it is typed, joined.
     {.seccion = "p1sol", .nombre = "solnombre", .tipo = Edit, .etiqueta = "nom del sol·licitant", .opciones = OffB, .maximo = 45, .tag = 10, .ayuda = 58,
-     .texto = "El/la Sr./Sra."},
+     .texto = "El/la Sr./Sra.", .mayorValor = "MMMMMMMMMMMMMMMMMMMM MMMMMMMMMMMMMMMMMMMM MMMMMMMMMMMMMMMMMMMM"},
     {.seccion = "p1sol", .nombre = "soldni", .tipo = Edit, .etiqueta = "DNI del sol·licitant", .opciones = Req | Mayusculas | Seg, .maximo = 9, .texto = "amb DNI"},
     {.seccion = "p1sol", .nombre = "solemp", .tipo = Edit, .etiqueta = "nom de l'empresa", .opciones = Req | Mayusculas, .maximo = 80, .ayuda = 11,
      .texto = "en representació de l'empresa"},
@@ -266,7 +267,9 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p2lloc", .nombre = "dadesgcp", .tipo = Edit, .etiqueta = "codi postal de realització del projecte", .opciones = Req, .maximo = 5, .texto = "Codi postal"},
     {.seccion = "p2lloc", .nombre = "dadesgmunicipi", .tipo = Edit, .etiqueta = "municipi de realització del projecte", .opciones = Req | Seg, .maximo = 46, .texto = "Municipi"},
     {.seccion = "p2lloc", .nombre = "dadesgcomarca", .tipo = Edit, .etiqueta = "comarca de realització del projecte", .opciones = Req, .maximo = 18, .texto = "Comarca"},
-    {.seccion = "p2proj", .nombre = "projtipus", .tipo = Edit, .etiqueta = "tipus de projecte", .opciones = Req | OffB, .maximo = 50, .foco = "BitBtn6", .texto = "Tipus de projecte"},
+    // The longest project type of the picker's list.
+    {.seccion = "p2proj", .nombre = "projtipus", .tipo = Edit, .etiqueta = "tipus de projecte", .opciones = Req | OffB, .maximo = 50, .foco = "BitBtn6", .texto = "Tipus de projecte",
+     .mayorValor = "Projectes d'inversió en Unitats Productives d'empreses en concurs"},
     {.seccion = "p2proj", .nombre = "BitBtn6", .tipo = Boton, .opciones = Seg, .texto = "V"},
     {.seccion = "p2id", .nombre = "dadestipus", .tipo = Edit, .etiqueta = "Entitat jurídica", .opciones = Req | OffB, .tag = 10, .foco = "BitBtnTipus", .texto = "Entitat jurídica"},
     {.seccion = "p2id", .nombre = "BitBtnTipus", .tipo = Boton, .opciones = Seg, .texto = "V"},
@@ -280,7 +283,9 @@ constexpr Elemento kElementos[] = {
     {.seccion = "p2cap2", .nombre = "GridCapital", .tipo = Grid, .columnas = 4},
     {.seccion = "p2proj", .nombre = "subprojtipus", .tipo = Edit, .etiqueta = "subtipus de projecte", .opciones = OffB, .maximo = 50, .foco = "BitBtn3", .texto = "Subtipus de projecte"},
     {.seccion = "p2proj", .nombre = "BitBtn3", .tipo = Boton, .opciones = Seg, .texto = "V"},
-    {.seccion = "p2act", .nombre = "ambit_sec", .tipo = Edit, .etiqueta = "Àmbit sectorial", .opciones = Req | OffB, .maximo = 50, .tag = 10, .foco = "Bambit_sec", .texto = "Àmbit sectorial"},
+    // The longest entry of its lookup list.
+    {.seccion = "p2act", .nombre = "ambit_sec", .tipo = Edit, .etiqueta = "Àmbit sectorial", .opciones = Req | OffB, .maximo = 50, .tag = 10, .foco = "Bambit_sec", .texto = "Àmbit sectorial",
+     .mayorValor = "Indústries relacionades amb la mobilitat sostenible"},
     {.seccion = "p2act", .nombre = "Bambit_sec", .tipo = Boton, .opciones = Seg, .texto = "V"},
     {.seccion = "p2act", .nombre = "tecnologies", .tipo = Edit, .etiqueta = "Tecnologies", .opciones = Req | OffB, .maximo = 50, .tag = 10, .foco = "Btecnologies", .texto = "Tecnologies"},
     {.seccion = "p2act", .nombre = "Btecnologies", .tipo = Boton, .opciones = Seg, .texto = "V"},

@@ -21,6 +21,7 @@
 #include "framework/TKWEditEx.h"
 #include "framework/TMemoEx.h"
 #include "framework/TablaGrid.h"
+#include "framework/TextoEntero.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -320,6 +321,8 @@ void TFMRQTCoop::construirControles()
         hoja->colocar(elemento, control);
         if (qobject_cast<QComboBox *>(control))
             control->installEventFilter(new RuedaSobreLista(caja, control));
+        else if (auto *campo = qobject_cast<QLineEdit *>(control))
+            TextoEntero::instalar(*campo);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "SolicitudesPrueba.h"
 #include "form/Catalogo.h"
 #include "form/HojaImpresa.h"
+#include "core/xml/UXMLDadesEmpreses.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "form/dialogs/TFCapital.h"
 #include "form/dialogs/TFGridColaboracion.h"
@@ -17,6 +18,8 @@
 #include "framework/TablaGrid.h"
 
 #include <QComboBox>
+#include <QDomDocument>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -571,3 +574,142 @@ TEST_F(TextosEnteros, EveryComputedFieldShowsTheWidestValueItsInputsGiveWhole)
 }
 
 } // namespace
+
+namespace {
+
+// A column of a shipped lookup list (tab-separated, a header line first), or of the first column
+// of a pick list's rows.
+QStringList columnaDeLista(const char *fichero, int columna)
+{
+    QFile lista(QStringLiteral(TAVEX_SOURCE_DIR "/data/Llistats/") + QString::fromLatin1(fichero));
+    EXPECT_TRUE(lista.open(QIODevice::ReadOnly)) << fichero;
+    const QString texto = QString::fromUtf8(lista.readAll());
+    QStringList valores;
+    if (QString::fromLatin1(fichero).endsWith(QStringLiteral(".xml"))) {
+        QDomDocument documento;
+        documento.setContent(texto);
+        const QDomNodeList filas = documento.elementsByTagName(QStringLiteral("fila"));
+        for (int i = 0; i < filas.count(); ++i)
+            valores << filas.at(i).firstChildElement(QStringLiteral("col")).text();
+        return valores;
+    }
+    QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    lineas.removeFirst();
+    for (const QString &linea : std::as_const(lineas))
+        valores << linea.split(u'\t').value(columna).trimmed();
+    return valores;
+}
+
+// Whether a grab of the field shows its text whole: its ink spans the whole text, and ends inside
+// the field's frame.
+bool tintaEntera(QLineEdit *campo)
+{
+    const QImage imatge = campo->grab().toImage();
+    const QRect interior = campo->rect().adjusted(1, 3, -2, -3);
+    const auto [primera, darrera] = tintaDe(imatge, interior);
+    const int ample = campo->fontMetrics().tightBoundingRect(campo->text()).width();
+    return darrera < interior.right() && darrera - primera + 1 >= ample - 2;
+}
+
+} // namespace
+
+// Every field the program fills, from its own fields or from a lookup, at the longest value its
+// source gives: the name composed of the longest name and surnames typed, a copy of the longest
+// company name, the longest entry of each shipped list its lookup fills it from. Each reads whole.
+TEST_F(TextosEnteros, EveryFieldTheProgramFillsShowsTheLongestValueItsSourceGivesWhole)
+{
+    const auto camp = [this](const QString &nom) { return formulario->findChild<TKWEditEx *>(nom); };
+    // Copies and joins of typed fields, each typed at its longest.
+    const std::pair<const char *, QStringList> composats[] = {
+        {"solnombre", {"dadesreplegalnom", "dadesreplegalcognom1", "dadesreplegalcognom2"}},
+        {"dadesnom", {"solemp"}},
+        {"dadesdni", {"solnif"}},
+    };
+    QStringList tallats;
+    const auto comprovar = [&](const QString &nom, const QString &valor) {
+        TKWEditEx *campo = camp(nom);
+        mostrarPaginaDe(campo);
+        if (campo->text() != valor)
+            tallats << nom + QStringLiteral(" holds \"") + campo->text() + QStringLiteral("\", not \"") + valor + u'"';
+        else if (anchoTexto(campo, valor) > espacioDe(campo) || !tintaEntera(campo))
+            tallats << nom + QStringLiteral(" \"") + valor + u'"';
+    };
+    for (const auto &[desti, fonts] : composats) {
+        QStringList parts;
+        for (const QString &font : fonts) {
+            parts << QString(camp(font)->MaxLength(), u'M');
+            camp(font)->clear();
+            camp(font)->setText(parts.last());
+        }
+        comprovar(QString::fromLatin1(desti), parts.join(u' '));
+    }
+    // Lookups: the fields they fill and the list column each takes its value from.
+    const struct
+    {
+        const char *camp;
+        const char *llista;
+        int columna;
+    } consultes[] = {
+        {"projtipus", "tipproj.txt", 0},         {"subprojtipus", "subtipproj.txt", 0},
+        {"dadestipus", "TipoEmpresa.xml", 0},    {"ambit_sec", "AmbitSectorial.xml", 0},
+        {"tecnologies", "Tecnologies.xml", 0},   {"solmesf", "mesos.txt", 1},
+        {"dadescnae", "cnae.txt", 0},            {"dadesiae", "IAE98.txt", 0},
+        {"dadesmunici", "cp.txt", 1},            {"dadescomarca", "cp.txt", 2},
+        {"dadesgmunicipi", "cp.txt", 1},         {"dadesgcomarca", "cp.txt", 2},
+    };
+    for (const auto &consulta : consultes) {
+        const QString nom = QString::fromLatin1(consulta.camp);
+        const QStringList valors = columnaDeLista(consulta.llista, consulta.columna);
+        ASSERT_FALSE(valors.isEmpty()) << consulta.llista;
+        TKWEditEx *campo = camp(nom);
+        ASSERT_NE(campo, nullptr) << consulta.camp;
+        const QString *mesAmple = &valors.first();
+        for (const QString &valor : valors) {
+            if (anchoTexto(campo, valor) > anchoTexto(campo, *mesAmple))
+                mesAmple = &valor;
+        }
+        const QSignalBlocker sinReglas(campo);
+        campo->setText(*mesAmple);
+        comprovar(nom, *mesAmple);
+    }
+    EXPECT_EQ(tallats.join(u'\n').toStdString(), "");
+}
+
+// A value without a bound, as the company-data reply brings it, in a field the user cannot type
+// into: when it is wider than the field, it shows whole as the field's hint; a value that fits
+// has none.
+TEST_F(TextosEnteros, AFilledFieldWiderThanItsRoomShowsItsWholeValueAsItsHint)
+{
+    const QString nomLlarg = QStringLiteral("CONSTRUCCIONS I REHABILITACIONS DEL BAIX LLOBREGAT, DEL GARRAF I DE L'ALT PENEDÈS, "
+                                            "SOCIETAT COOPERATIVA CATALANA LIMITADA DE TREBALL ASSOCIAT");
+    const QString formaLlarga = QStringLiteral("Societat cooperativa catalana limitada de treball associat de segon grau, "
+                                               "amb responsabilitat dels socis limitada a les aportacions");
+    const QByteArray resposta = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><empreses><empresa><nif>F12345678</nif><nom>" + nomLlarg.toUtf8()
+                                + "</nom><formjurid>" + formaLlarga.toUtf8() + "</formjurid></empresa></empreses>";
+    formulario->CargarDatosEmpresa(UXMLDadesEmpreses::CargaEmpresesDeTexto(resposta));
+
+    const std::pair<const char *, QString> casos[] = {{"dadesnom", nomLlarg}, {"dadestipus", formaLlarga}};
+    for (const auto &[nom, valor] : casos) {
+        SCOPED_TRACE(nom);
+        TKWEditEx *campo = formulario->findChild<TKWEditEx *>(QString::fromLatin1(nom));
+        mostrarPaginaDe(campo);
+        ASSERT_FALSE(campo->isEnabled());
+        ASSERT_EQ(campo->text(), valor);
+        ASSERT_FALSE(tintaEntera(campo)) << "the value fits: no case";
+        EXPECT_EQ(campo->toolTip(), valor);
+
+        // Loading puts its values in with the field's signals blocked.
+        {
+            const QSignalBlocker comCarrega(campo);
+            campo->setText(QStringLiteral("SL"));
+        }
+        campo->grab();
+        EXPECT_EQ(campo->toolTip(), QString());
+        {
+            const QSignalBlocker comCarrega(campo);
+            campo->setText(valor);
+        }
+        campo->grab();
+        EXPECT_EQ(campo->toolTip(), valor);
+    }
+}
