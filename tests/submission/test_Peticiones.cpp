@@ -749,6 +749,48 @@ TEST_F(PeticionTls, WithoutAProxyOfItsOwnTheMachinesHttpsProxyIsUsed)
     EXPECT_EQ(servidorTls->peticiones().size(), 2);
 }
 
+// A proxy that drops the connection as soon as it has the request, or closes it in the middle of
+// its answer, ends the request at once with code "0" over both transports, never at a time limit;
+// the agency behind it is never reached.
+TEST_F(PeticionTls, AProxyThatBreaksOffFailsAtOnce)
+{
+    struct Caso
+    {
+        const char *nombre;
+        RespuestaPrueba respuesta;
+    };
+    // An answer that announces more than it brings before the proxy closes.
+    RespuestaPrueba aMedias;
+    aMedias.estado = 502;
+    aMedias.cabeceras = {{"Content-Length", "1000"}};
+    aMedias.sinLongitud = true;
+    aMedias.cuerpo = QByteArray(10, 'x');
+    const Caso casos[] = {
+        {"dropped", RespuestaPrueba::cortar()}, {"closed", RespuestaPrueba::cerrar()}, {"closed mid-answer", aMedias}};
+    for (const bool tls : {false, true}) {
+        for (const Caso &caso : casos) {
+            SCOPED_TRACE(std::string(tls ? "https " : "http ") + caso.nombre);
+            ServidorPrueba &agencia = servidorPara(tls);
+            ServidorPrueba proxy;
+            proxy.responder([&caso](const PeticionRecibida &) { return caso.respuesta; });
+            tfConexion conexion = conexionA(agencia);
+            conexion.ssl = tls;
+            conexion.proxyServidor = QStringLiteral("127.0.0.1");
+            conexion.proxyPuerto = proxy.puerto();
+            QElapsedTimer cronometro;
+            cronometro.start();
+
+            TFSocket::EjecutarOculto(conexion, QStringLiteral("cat"));
+
+            EXPECT_EQ(conexion.codigoError, QStringLiteral("0"));
+            EXPECT_EQ(conexion.textoError, kSinConexion);
+            EXPECT_TRUE(agencia.peticiones().isEmpty());
+            EXPECT_LE(proxy.peticiones().size(), 2);
+            EXPECT_LT(cronometro.elapsed(), ThttpRTC::kTimeoutSegundos * 1000 / 4);
+        }
+    }
+}
+
 // A proxy that answers every NTLM login, right or wrong, with a fresh challenge never lets the
 // request through: it ends at once with the proxy's message, over plain HTTP and at a tunnel, after
 // a few legs and not a loop of them.
