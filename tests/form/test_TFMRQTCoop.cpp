@@ -1,6 +1,7 @@
 #include "form/TFMRQTCoop.h"
 
 #include "CamposGuardados.h"
+#include "EscrituraFallida.h"
 #include "GridRows.h"
 #include "SolicitudesPrueba.h"
 #include "core/FileIO.h"
@@ -8,6 +9,7 @@
 #include "form/Catalogo.h"
 #include "framework/FabricaSolicitud.h"
 #include "framework/FieldFocus.h"
+#include "framework/Guarded.h"
 #include "framework/TCheckBoxEx.h"
 #include "framework/TColor.h"
 #include "framework/TComboBoxExt.h"
@@ -184,6 +186,42 @@ TEST_F(SolicitudTest, FilledApplicationReopensWithTheSameValues)
         EXPECT_EQ(reabierto[i].toStdString(), rellenado[i].toStdString());
     EXPECT_TRUE(otro->SinCambios());
     EXPECT_EQ(leerFichero().Get_cabecera().Get_hash(), otro->HashGuardado());
+}
+
+// The disk fills while the application is saved: the user is told so, the saved application is
+// the one saved before, whole, with no half copy beside it, and the changes are still there to
+// save once there is room.
+TEST_F(SolicitudTest, ASaveOntoAFullDiskSaysSoAndKeepsTheSavedApplication)
+{
+    crearSolicitud();
+    TFMRQTCoop *formulario = abrir();
+    rellenar(*formulario);
+    formulario->GuardarSolicitud();
+    const QByteArray guardado = FileIO::readAll(rutaFichero());
+    auto *empresa = formulario->findChild<TKWEditEx *>(QStringLiteral("solemp"));
+    empresa->setText(QStringLiteral("UNA ALTRA EMPRESA"));
+    const QString almacen = QFileInfo(rutaFichero()).absolutePath();
+    const QStringList entradas = QDir(almacen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    for (const qint64 permitidos : {qint64(0), qint64(guardado.size() / 2)}) {
+        SCOPED_TRACE(permitidos);
+        prompt.messages.clear();
+        bool desat = true;
+        {
+            const EscrituraFallida::Disco disco(almacen, ENOSPC, permitidos);
+            desat = runGuarded(formulario, [formulario] { formulario->GuardarSolicitud(); });
+        }
+        EXPECT_FALSE(desat);
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages.first().contains(QStringLiteral("No es pot escriure el fitxer %1: el disc és ple").arg(rutaFichero())))
+            << prompt.messages.first().toStdString();
+        EXPECT_EQ(FileIO::readAll(rutaFichero()), guardado);
+        EXPECT_EQ(QDir(almacen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entradas);
+        EXPECT_FALSE(formulario->SinCambios());
+    }
+    formulario->GuardarSolicitud();
+    EXPECT_TRUE(formulario->SinCambios());
+    EXPECT_TRUE(camposGuardados(leerFichero()).contains(QStringLiteral("solemp=UNA ALTRA EMPRESA")));
 }
 
 // A text longer than the field's maximum, set by code, is kept whole: the report's name in
