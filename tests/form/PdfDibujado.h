@@ -110,3 +110,34 @@ inline QList<PaginaPdf> leerPdf(const QString &pdf, const QString &carpeta)
     }
     return paginas;
 }
+
+// What lies between the page's margins, as the page templates set them.
+inline QRectF contenido(const PaginaPdf &pagina)
+{
+    constexpr double kPuntosPorCm = 72 / 2.54;
+    return pagina.pagina.adjusted(1.4 * kPuntosPorCm, 2.4 * kPuntosPorCm, -1.4 * kPuntosPorCm, -2.2 * kPuntosPorCm);
+}
+
+// The words of every page in the order they are drawn, joined without blanks, and the page and
+// word each character comes from; not the header and footer lines in the margins.
+struct TextoSeguido
+{
+    QString texto;
+    QList<std::pair<int, int>> origen;
+};
+
+inline TextoSeguido textoSeguido(const QList<PaginaPdf> &paginas)
+{
+    TextoSeguido seguido;
+    for (int p = 0; p < paginas.size(); ++p) {
+        const QRectF pagina = contenido(paginas[p]);
+        for (int w = 0; w < paginas[p].palabras.size(); ++w) {
+            const QRectF &caja = paginas[p].palabras[w].caja;
+            if (caja.bottom() < pagina.top() || caja.top() > pagina.bottom())
+                continue;
+            seguido.texto += paginas[p].palabras[w].texto;
+            seguido.origen.insert(seguido.origen.size(), paginas[p].palabras[w].texto.size(), {p, w});
+        }
+    }
+    return seguido;
+}

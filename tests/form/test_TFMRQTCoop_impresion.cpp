@@ -595,13 +595,6 @@ QStringList rellenarImpresion(TFMRQTCoop &formulario, ValoresImpresos &valores)
     return puestos;
 }
 
-// What lies between the page's margins, as the page templates set them.
-QRectF contenido(const PaginaPdf &pagina)
-{
-    constexpr double kPuntosPorCm = 72 / 2.54;
-    return pagina.pagina.adjusted(1.4 * kPuntosPorCm, 2.4 * kPuntosPorCm, -1.4 * kPuntosPorCm, -2.2 * kPuntosPorCm);
-}
-
 bool solapan(const QRectF &a, const QRectF &b)
 {
     const QRectF comun = a & b;
@@ -640,20 +633,7 @@ TEST_F(Impresion, EveryAcceptedValuePrintsWholeInsideItsCell)
         const QList<PaginaPdf> pagines = leerPdf(pdf, carpetaPdf);
         ASSERT_FALSE(pagines.isEmpty());
 
-        // The words of every page in the order they are drawn, joined without blanks, and the word
-        // each character comes from; not the header and footer lines in the margins.
-        QString text;
-        QList<std::pair<int, int>> origen;
-        for (int p = 0; p < pagines.size(); ++p) {
-            const QRectF pagina = contenido(pagines[p]);
-            for (int w = 0; w < pagines[p].palabras.size(); ++w) {
-                const QRectF &caja = pagines[p].palabras[w].caja;
-                if (caja.bottom() < pagina.top() || caja.top() > pagina.bottom())
-                    continue;
-                text += pagines[p].palabras[w].texto;
-                origen.insert(origen.size(), pagines[p].palabras[w].texto.size(), {p, w});
-            }
-        }
+        const auto [text, origen] = textoSeguido(pagines);
 
         int impresos = 0;
         for (const QString &valor : puestos) {
@@ -700,5 +680,94 @@ TEST_F(Impresion, EveryAcceptedValuePrintsWholeInsideItsCell)
         }
     }
 }
+
+
+// A word too long for a line of its cell, as with overflow-wrap: break-word: it starts a line of
+// its own and is broken only where a whole line is full, and the next long word does not go on
+// from where it ended. Each cell kind of the pages: a field's cell, a memo's paragraph, a table's
+// wide column and a declaration table's narrow one.
+TEST_F(Impresion, ALongWordStartsItsOwnLineAndBreaksOnlyWhereALineIsFull)
+{
+    const QString java = instalarHerramientasJava(carpeta.path());
+    const QString carpetaPdf = carpeta.makeFolder(QStringLiteral("PDF"));
+    marcarTotesLesPagines();
+
+    // Three words of `longitud` characters, each beginning with its own letter and number.
+    const auto paraules = [](char lletra, int longitud) {
+        QStringList resultat;
+        for (int i = 1; i <= 3; ++i) {
+            QString paraula = QLatin1Char(lletra) + QString::number(i);
+            while (paraula.size() < longitud)
+                paraula += paraula.size() % 2 ? u'W' : u'M';
+            resultat << paraula;
+        }
+        return resultat;
+    };
+    struct Cas
+    {
+        const char *nom;
+        QStringList paraules;
+    };
+    const Cas casos[] = {
+        {"camp solnombre", paraules('N', 40)},
+        {"memo memoria", paraules('R', 110)},
+        {"taula dam", paraules('D', 90)},
+        {"declaracio mem2_5", paraules('O', 16)},
+    };
+    {
+        auto *nom = control<TKWEditEx>("solnombre");
+        const QSignalBlocker sinReglas(nom);
+        nom->setText(casos[0].paraules.join(u' '));
+    }
+    control<TMemoEx>("memoria")->setPlainText(casos[1].paraules.join(u' '));
+    fillGrid(*control<TablaGrid>("dam"), {{casos[2].paraules.join(u' '), QString(), QStringLiteral("1"), QStringLiteral("1,00")}});
+    QStringList declaracio(11, QStringLiteral("x"));
+    declaracio[0] = casos[3].paraules.join(u' ');
+    fillGrid(*control<TablaGrid>("mem2_5"), {declaracio});
+
+    const QString pdf = carpetaPdf + QStringLiteral("/Esborrany_prova.pdf");
+    formulario->GenerarVEXDOC(true, QString())->convertirPDF(QStringLiteral(TAVEX_JAVA), java, pdf, QString(), [](const QString &) {});
+    const QList<PaginaPdf> pagines = leerPdf(pdf, carpetaPdf);
+    const auto [text, origen] = textoSeguido(pagines);
+
+    for (const Cas &cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        const qsizetype inici = text.indexOf(cas.paraules.join(QString()));
+        ASSERT_GE(inici, 0) << "not whole";
+        // Each word's lines on paper, as the characters of the word on each line; a line is the
+        // page and the top of the drawn word.
+        QList<QStringList> liniesDe;
+        QList<std::pair<int, int>> primera, darrera;
+        qsizetype i = inici;
+        int mesLlarga = 0;
+        for (const QString &paraula : cas.paraules) {
+            QStringList linies;
+            std::pair<int, int> anterior{-1, -1};
+            for (const QChar c : paraula) {
+                const auto &[p, w] = origen[i++];
+                const std::pair<int, int> linia{p, qRound(pagines[p].palabras[w].caja.top())};
+                if (linia != anterior)
+                    linies << QString();
+                linies.last() += c;
+                if (anterior.first < 0)
+                    primera << linia;
+                anterior = linia;
+                mesLlarga = std::max(mesLlarga, int(linies.last().size()));
+            }
+            darrera << anterior;
+            liniesDe << linies;
+        }
+        for (int p = 0; p < cas.paraules.size(); ++p) {
+            SCOPED_TRACE(liniesDe[p].join(u'/').toStdString());
+            EXPECT_GT(liniesDe[p].size(), 1) << "the word fits a line: the case shows nothing";
+            if (p > 0) {
+                EXPECT_NE(primera[p], darrera[p - 1]) << "begins on the line where the word before it ends";
+            }
+            for (int l = 0; l + 1 < liniesDe[p].size(); ++l)
+                EXPECT_GE(liniesDe[p][l].size(), mesLlarga - 2) << "broken before its line is full, line " << l + 1;
+        }
+    }
+}
+
 
 } // namespace

@@ -43,9 +43,10 @@ import org.xhtmlrenderer.resource.ImageResource;
  * use); any other resource a page names is read only when it is a local file of the program folder
  * (the folder above the one holding this tool).
  *
- * A word wider than the box it stands in is broken within the box, wherever it is needed, as CSS
- * "overflow-wrap: break-word" would do: the renderer breaks lines only at blanks and would let such
- * a word run over the next cell or past the page's edge.
+ * A word wider than the box it stands in is broken within the box as CSS "overflow-wrap: break-word"
+ * would do: it starts a line of its own and breaks only where a whole line is full, and the words
+ * after it go on from its last line. The renderer breaks lines only at blanks and would let such a
+ * word run over the next cell or past the page's edge.
  */
 public final class Vitrex {
     private Vitrex() {}
@@ -136,18 +137,34 @@ public final class Vitrex {
         Fitxers.writeAtomically(pdf, bytes.toByteArray());
     }
 
-    /** Lays the page out, breaking the words that overflow their box until none does. */
+    /**
+     * Lays the page out, breaking the words that overflow their box until none does. A word that
+     * overflows is first cut into one inline element per character, which measures its characters;
+     * the pieces are then joined again into runs as wide as the box allows, so that the word can
+     * break only where a whole line is full: it starts a line of its own, as it did before it was
+     * cut, and the words after it flow on from its last line.
+     */
     private static void layOut(ITextRenderer renderer, Document xhtml, String base) {
-        // A pass breaks every overflowing word it finds; a second one only confirms that none is left.
-        for (int pass = 0; pass < 3; ++pass) {
+        List<List<Text>> cut = new ArrayList<>();
+        // Cutting, joining and a last pass that only confirms that nothing overflows; a word that
+        // still does (a box narrower than one character) is left as the last pass drew it.
+        for (int pass = 0; pass < 6; ++pass) {
             renderer.setDocument(xhtml, base);
             renderer.layout();
+            if (!cut.isEmpty()) {
+                Map<Text, int[]> measures = new HashMap<>();
+                measure(renderer.getRootBox(), measures);
+                for (List<Text> pieces : cut)
+                    join(pieces, measures);
+                cut.clear();
+                continue;
+            }
             Map<Text, Set<String>> overflowing = new LinkedHashMap<>();
             overflowingWords(renderer.getRootBox(), overflowing);
             if (overflowing.isEmpty())
                 return;
             for (Map.Entry<Text, Set<String>> entry : overflowing.entrySet())
-                breakWords(entry.getKey(), entry.getValue());
+                cut.addAll(breakWords(entry.getKey(), entry.getValue()));
         }
     }
 
@@ -185,9 +202,11 @@ public final class Vitrex {
 
     /**
      * Every occurrence of the words in the text becomes one inline element per character: the
-     * renderer may break a line between two inline elements, and nowhere else within a word.
+     * renderer may break a line between two inline elements, and nowhere else within a word. Gives
+     * the text of the pieces of each occurrence, in order.
      */
-    private static void breakWords(Text text, Set<String> words) {
+    private static List<List<Text>> breakWords(Text text, Set<String> words) {
+        List<List<Text>> broken = new ArrayList<>();
         String data = text.getData();
         Node parent = text.getParentNode();
         Document document = text.getOwnerDocument();
@@ -209,16 +228,71 @@ public final class Vitrex {
                 parent.insertBefore(document.createTextNode(rest.toString()), text);
                 rest.setLength(0);
             }
+            List<Text> pieces = new ArrayList<>();
             word.codePoints().forEach(character -> {
                 Element piece = document.createElement("span");
-                piece.appendChild(document.createTextNode(new String(Character.toChars(character))));
+                pieces.add((Text) piece.appendChild(document.createTextNode(new String(Character.toChars(character)))));
                 parent.insertBefore(piece, text);
             });
+            broken.add(pieces);
             i += word.length();
         }
         if (rest.length() > 0)
             parent.insertBefore(document.createTextNode(rest.toString()), text);
         parent.removeChild(text);
+        return broken;
+    }
+
+    /** For each text drawn whole on one line: its width, and the width of the box its line is in. */
+    private static void measure(Box box, Map<Text, int[]> found) {
+        if (box instanceof LineBox) {
+            int available = ((LineBox) box).getParent().getContentWidth();
+            for (Object child : box.getChildren())
+                measure(child, available, found);
+        }
+        for (Object child : box.getChildren())
+            measure((Box) child, found);
+    }
+
+    private static void measure(Object inline, int available, Map<Text, int[]> found) {
+        if (!(inline instanceof InlineLayoutBox))
+            return;
+        for (Object child : ((InlineLayoutBox) inline).getInlineChildren()) {
+            if (child instanceof InlineText) {
+                InlineText text = (InlineText) child;
+                if (text.getTextNode() != null)
+                    found.put(text.getTextNode(), new int[] {text.getWidth(), available});
+            } else {
+                measure(child, available, found);
+            }
+        }
+    }
+
+    /**
+     * Joins the pieces of a cut word into runs that each fill a line of its box at most: the first
+     * piece of a run keeps the run's text, the others go. Pieces that were not measured stay cut.
+     */
+    private static void join(List<Text> pieces, Map<Text, int[]> measures) {
+        Text run = null;
+        int width = 0;
+        for (Text piece : pieces) {
+            int[] measure = measures.get(piece);
+            if (measure == null) {
+                run = null;
+                continue;
+            }
+            // A dot more for each character: a width is rounded, the run is measured whole.
+            int pieceWidth = measure[0] + 1;
+            if (run != null && width + pieceWidth <= measure[1]) {
+                run.appendData(piece.getData());
+                Node element = piece.getParentNode();
+                element.getParentNode().removeChild(element);
+                width += pieceWidth;
+            } else {
+                run = piece;
+                width = pieceWidth;
+            }
+        }
     }
 
     private static Map<String, String> pictures(Element page) {
