@@ -53,6 +53,24 @@ QByteArray encode(const QString &text)
     return bytes;
 }
 
+QByteArray encodeXml(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const int b = byteOf(c.unicode());
+        if (b >= 0) {
+            bytes += char(b);
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes += "&#" + QByteArray::number(QChar::surrogateToUcs4(c, text.at(++i))) + ';';
+        } else {
+            bytes += "&#" + QByteArray::number(c.unicode()) + ';';
+        }
+    }
+    return bytes;
+}
+
 QString decode(const QByteArray &bytes)
 {
     QString text;

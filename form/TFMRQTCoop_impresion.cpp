@@ -7,10 +7,13 @@
 #include "core/TCrypto.h"
 #include "core/Textos.h"
 #include "core/Windows1252.h"
+#include "form/Catalogo.h"
+#include "form/GlifosImpresos.h"
 #include "form/PaginasImpresas.h"
 #include "form/SombreadoTipologia.h"
 #include "framework/FieldComponent.h"
 #include "framework/TablaGrid.h"
+#include "output/ConversorPDF.h"
 #include "output/TXMLVEXDOC.h"
 
 #include <QCheckBox>
@@ -106,6 +109,56 @@ QImage imagenCodigoBarras(const QString &codigo)
     return imagen;
 }
 
+bool seImprime(const QString &marca, const QString (&paginas)[kNumPaginas])
+{
+    return std::any_of(std::begin(paginas), std::end(paginas), [&marca](const QString &pagina) { return pagina.contains(marca); });
+}
+
+QString caracterNoImprimible(const QString &caracter)
+{
+    const QString codigo = QStringLiteral("%1").arg(caracter.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("el caràcter \"%1\" (U+%2)").arg(caracter, codigo);
+}
+
+const QString kCanvieLo = QStringLiteral(", que no es pot imprimir. Canviï'l abans de generar o enviar la sol·licitud.");
+
+// A character the pages' fonts cannot draw would print as nothing: the field that holds it is
+// named before anything is printed or sent. Only what the pages print counts.
+void comprobarImprimibles(const TFMRQTCoop &formulario, const QList<QWidget *> &componentes, const QString (&paginas)[kNumPaginas])
+{
+    const GlifosImpresos glifos(ConversorPDF::carpetaFuentes(ProgramFolder::file(QStringLiteral("java/"))));
+    for (QWidget *componente : componentes) {
+        QString texto;
+        if (const auto *edit = qobject_cast<QLineEdit *>(componente))
+            texto = edit->text();
+        else if (const auto *combo = qobject_cast<QComboBox *>(componente))
+            texto = combo->currentText();
+        else if (const auto *memo = qobject_cast<QPlainTextEdit *>(componente))
+            texto = memo->toPlainText();
+        const QString caracter = glifos.sinGlifo(texto);
+        if (!caracter.isEmpty() && seImprime(u'#' + componente->objectName() + u'#', paginas)) {
+            const auto *campo = dynamic_cast<const RequiredField *>(componente);
+            throw EAppError(QStringLiteral("El camp \"%1\" conté ").arg(campo ? campo->NombreCampo() : componente->objectName())
+                            + caracterNoImprimible(caracter) + kCanvieLo);
+        }
+    }
+    for (const TablaImpresa &impresa : kTablas) {
+        const auto *tabla = formulario.findChild<TablaGrid *>(QString::fromLatin1(impresa.tabla));
+        if (!tabla || !seImprime(QStringLiteral("#%1_1#").arg(tabla->objectName()), paginas))
+            continue;
+        const QList<QStringList> filas = filasDe(*tabla);
+        for (int r = 0; r < filas.size(); ++r) {
+            const QString caracter = glifos.sinGlifo(filas[r].join(QString()));
+            if (caracter.isEmpty())
+                continue;
+            const Catalogo::Elemento *elemento = Catalogo::buscar(impresa.tabla);
+            const QString nombre = elemento ? QString::fromUtf8(Catalogo::seccionDe(*elemento).titulo) : tabla->objectName();
+            throw EAppError(QStringLiteral("La fila %1 de la taula \"%2\" conté ").arg(r + 1).arg(nombre) + caracterNoImprimible(caracter)
+                            + kCanvieLo);
+        }
+    }
+}
+
 } // namespace
 
 void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar)
@@ -128,6 +181,7 @@ std::shared_ptr<TXMLVEXDOC> TFMRQTCoop::construirVEXDOC(bool borrador, const QSt
     QString paginas[kNumPaginas];
     for (int p = 0; p < kNumPaginas; ++p)
         paginas[p] = leerPlantilla(kPlantillas[p]);
+    comprobarImprimibles(*this, Componentes(), paginas);
 
     QString &solicitud = paginas[PaginaSolicitud];
     solicitud.replace(QStringLiteral(".texto0{white-space:pre;}"),

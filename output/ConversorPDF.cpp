@@ -184,7 +184,7 @@ void convertir(const TXMLVEXDOC &documento, const Parametros &p, const Aviso &av
         const QString path = pagina(p, i, QStringLiteral(".xml"));
         borrar.add(path);
         borrar.add(pagina(p, i, QStringLiteral(".pdf")));
-        FileIO::writeAtomically(path, Windows1252::encode(VexdocXml::kDeclaration + documento.xmlDocumento(i)));
+        FileIO::writeAtomically(path, Windows1252::encodeXml(VexdocXml::kDeclaration + documento.xmlDocumento(i)));
         pageFiles.append(path);
     }
     borrar.add(intercambio(p));

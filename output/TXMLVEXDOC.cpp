@@ -104,15 +104,17 @@ QString TXMLVEXDOC::componerXML() const
 
 QByteArray TXMLVEXDOC::codificarXML(int codificacion) const
 {
+    // A character outside the declared code page goes as a character reference: the agency reads
+    // the text the form shows, pages included.
     switch (codificacion) {
     case Plano:
-        return Windows1252::encode(componerXML());
+        return Windows1252::encodeXml(componerXML());
     case Base64:
-        return CodificarBase64(Windows1252::encode(componerXML())).toLatin1();
+        return CodificarBase64(Windows1252::encodeXml(componerXML())).toLatin1();
     case Zlib:
-        return ComprimirTexto(Windows1252::encode(componerXML()));
+        return ComprimirTexto(Windows1252::encodeXml(componerXML()));
     case ZlibBase64:
-        return ComprimirBase64(Windows1252::encode(componerXML())).toLatin1();
+        return ComprimirBase64(Windows1252::encodeXml(componerXML())).toLatin1();
     default:
         return QByteArray();
     }

@@ -1,5 +1,7 @@
 #include "core/Windows1252.h"
 
+#include <QDomDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,19 @@ TEST(Windows1252, RefusesCharactersOutsideTheCodePage)
     EXPECT_FALSE(Windows1252::canEncode(QStringLiteral("日本")));
     EXPECT_FALSE(Windows1252::canEncode(QStringLiteral("😀")));
     EXPECT_EQ(Windows1252::encode(QStringLiteral("a日b")), QByteArrayLiteral("a?b"));
+}
+
+// An XML text keeps every character: what the code page lacks becomes a character reference (one
+// for a character beyond the basic plane), and the reference reads back as the character.
+TEST(Windows1252, XmlTextCarriesCharactersOutsideTheCodePageAsReferences)
+{
+    const QString text = QStringLiteral("<p>Ionuț Łódź 1.000 € Sol·licitud 😀 &amp;</p>");
+    const QByteArray bytes = Windows1252::encodeXml(text);
+    EXPECT_EQ(bytes, QByteArrayLiteral("<p>Ionu&#539; &#321;\xF3" "d&#378; 1.000 \x80 Sol\xB7licitud &#128512; &amp;</p>"));
+
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(Windows1252::decode(bytes)));
+    EXPECT_EQ(document.documentElement().text(), QStringLiteral("Ionuț Łódź 1.000 € Sol·licitud 😀 &"));
 }
 
 TEST(Windows1252, EveryByteRoundTrips)

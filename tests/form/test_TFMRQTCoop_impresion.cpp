@@ -9,11 +9,14 @@
 #include "QStringPrinter.h"
 #include "SolicitudValida.h"
 #include "SolicitudesPrueba.h"
+#include "output/TextoPaginas.h"
 #include "core/Amount.h"
 #include "core/AppError.h"
 #include "core/PayloadEncoding.h"
 #include "core/Textos.h"
 #include "core/Validadores.h"
+#include "core/Windows1252.h"
+#include "core/xml/UXMLDadesEmpreses.h"
 #include "form/dialogs/TFmem2_5.h"
 #include "form/dialogs/TFmem2_6.h"
 #include "output/TXMLVEXDOC.h"
@@ -769,5 +772,95 @@ TEST_F(Impresion, ALongWordStartsItsOwnLineAndBreaksOnlyWhereALineIsFull)
     }
 }
 
+
+// A company from across Europe, as the company data service answers for it.
+const QByteArray kEmpresaEuropea = QStringLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<empreses><empresa><nif>B12345678</nif><nom>Construccions Ionuț Popescu, S.L.</nom><municipi>Barcelona</municipi>"
+    "<dadeseco><exercici><any>2018</any><plantilla>12</plantilla><facturacio>1000</facturacio><actiu>500</actiu><distribcap>"
+    "<accionista><anom>Łukasz Nowak</anom><aplant>5</aplant><afact>1000</afact><apercent>50</apercent></accionista>"
+    "<accionista><anom>Ionuț Popescu</anom><aplant>3</aplant><afact>2500</afact><apercent>50</apercent></accionista>"
+    "</distribcap></exercici></dadeseco></empresa></empreses>\n").toUtf8();
+
+// Texts that came in without the typing filter, from the company data reply and from a stored
+// file, holding characters outside Windows-1252: the pages of the document for the agency and of
+// the draft and final PDFs carry them as the form shows them, never as "?".
+TEST_F(Impresion, TextOutsideWindows1252IsPrintedAndSentAsTheFormShowsIt)
+{
+    control<TKWEditEx>("observacions2")->setText(QStringLiteral("Łódź"));
+    formulario->GuardarSolicitud();
+    formulario = abrir();
+    formulario->CargarDatosEmpresa(UXMLDadesEmpreses::CargaEmpresesDeTexto(kEmpresaEuropea));
+    const TablaGrid &capital = *control<TablaGrid>("GridCapital");
+    const QStringList mostrats = {control<TKWEditEx>("solemp")->text(), control<TKWEditEx>("observacions2")->text(), capital.Cell(0, 1),
+                                  capital.Cell(0, 2)};
+    ASSERT_EQ(mostrats.mid(1), (QStringList{QStringLiteral("Łódź"), QStringLiteral("Łukasz Nowak"), QStringLiteral("Ionuț Popescu")}));
+    ASSERT_FALSE(Windows1252::canEncode(mostrats[0])) << mostrats[0].toStdString();
+
+    const QString java = instalarHerramientasJava(carpeta.path());
+    const QString carpetaPdf = carpeta.makeFolder(QStringLiteral("PDF"));
+    for (const bool borrador : {true, false}) {
+        SCOPED_TRACE(borrador ? "esborrany" : "definitiu");
+        const auto documento = formulario->GenerarVEXDOC(borrador, QString());
+        const QString enviat = textoDePaginas(Windows1252::decode(documento->codificarXML(TXMLVEXDOC::Plano)));
+        const QString pdf = carpetaPdf + QStringLiteral("/prova.pdf");
+        documento->convertirPDF(QStringLiteral(TAVEX_JAVA), java, pdf, borrador ? QString() : QStringLiteral("TAVEX 4711"),
+                                [](const QString &) {});
+        const QString imprimit = textoSeguido(leerPdf(pdf, carpetaPdf)).texto;
+        for (const QString &mostrat : mostrats) {
+            EXPECT_TRUE(enviat.contains(mostrat)) << "sent: " << mostrat.toStdString();
+            EXPECT_TRUE(imprimit.contains(QString(mostrat).remove(u' '))) << "printed: " << mostrat.toStdString();
+        }
+    }
+}
+
+
+// A character that none of the pages' fonts has would print as nothing: before anything is printed
+// or sent, the user is told which field, or which table and row, holds it. A field the pages do
+// not print holds what it likes.
+TEST_F(Impresion, ACharacterThePagesCannotDrawIsNamedWithItsField)
+{
+    instalarHerramientasJava(carpeta.path());
+    struct Cas
+    {
+        const char *nom;
+        std::function<void(TFMRQTCoop &)> posar;
+        QString missatge; // empty: printed
+    };
+    const auto editar = [](const char *camp, const QString &valor) {
+        return [camp, valor](TFMRQTCoop &f) { f.findChild<TKWEditEx *>(QString::fromLatin1(camp))->setText(valor); };
+    };
+    const QString canvieLo = QStringLiteral(", que no es pot imprimir. Canviï'l abans de generar o enviar la sol·licitud.");
+    const Cas casos[] = {
+        {"camp", editar("solemp", QStringLiteral("Construccions 東京, S.L.")),
+         QStringLiteral("El camp \"nom de l'empresa\" conté el caràcter \"東\" (U+6771)") + canvieLo},
+        {"memo", [](TFMRQTCoop &f) { f.findChild<TMemoEx *>(QStringLiteral("memoria"))->setPlainText(QStringLiteral("Línia u\nLínia 中")); },
+         QStringLiteral("El camp \"breu resum del projecte\" conté el caràcter \"中\" (U+4E2D)") + canvieLo},
+        {"taula",
+         [](TFMRQTCoop &f) {
+             fillGrid(*f.findChild<TablaGrid *>(QStringLiteral("GridCapital")),
+                      {{QStringLiteral("Łukasz Nowak"), QStringLiteral("1,00"), QStringLiteral("1,00"), QStringLiteral("50,00")},
+                       {QStringLiteral("李 Wei"), QStringLiteral("1,00"), QStringLiteral("1,00"), QStringLiteral("50,00")}});
+         },
+         QStringLiteral("La fila 2 de la taula \"Distribució del capital\" conté el caràcter \"李\" (U+674E)") + canvieLo},
+        {"caràcters que la lletra té", editar("solemp", QStringLiteral("Ionuț Łódź Ελλάδα Україна 😀")), QString()},
+        {"camp que no s'imprimeix", editar("codi_sic_xml", QStringLiteral("東京")), QString()},
+    };
+    for (const Cas &cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        formulario = abrir();
+        rellenarSolicitudValida(*formulario);
+        cas.posar(*formulario);
+        for (const bool borrador : {true, false}) {
+            SCOPED_TRACE(borrador ? "esborrany" : "definitiu");
+            try {
+                formulario->GenerarVEXDOC(borrador, QString());
+                EXPECT_TRUE(cas.missatge.isEmpty()) << "no error";
+            } catch (const EAppError &error) {
+                EXPECT_EQ(error.message().toStdString(), cas.missatge.toStdString());
+            }
+        }
+    }
+}
 
 } // namespace

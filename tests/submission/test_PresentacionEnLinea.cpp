@@ -4,12 +4,14 @@
 #include "ProxyPrueba.h"
 #include "QStringPrinter.h"
 #include "framework/FieldFocus.h"
+#include "output/TextoPaginas.h"
 #include "form/dialogs/OperacionesGrids.h"
 #include "framework/TablaGrid.h"
 #include "shell/TFConfirmacion.h"
 #include "shell/TFPrincipal.h"
 
 #include <QAction>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QApplication>
@@ -541,5 +543,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPorProxy{"HttpsNegotiateOrNtlm", ProxyPrueba::Login::NegotiateONtlm, true},
                     CasoPorProxy{"HttpNtlm", ProxyPrueba::Login::Ntlm, false}),
     [](const testing::TestParamInfo<CasoPorProxy> &info) { return std::string(info.param.nombre); });
+
+// A company from across Europe: what its reply fills in, and a remark holding characters outside
+// Windows-1252 as a file read from elsewhere brings it, reach the agency as the form shows them,
+// in the printable pages of the document as in its data, never as "?".
+TEST_F(DatosEmpresaFormulario, ACompanyFromAcrossEuropeIsSentAsTheFormShowsIt)
+{
+    agencia.empresa = QString::fromUtf8(AgenciaFalsa::empresaDePrueba())
+                          .replace(QStringLiteral("Indústries Prova SL"), QStringLiteral("Construccions Ionuț Popescu, S.L."))
+                          .replace(QStringLiteral("Primer Soci"), QStringLiteral("Łukasz Nowak"))
+                          .replace(QStringLiteral("Segon Soci"), QStringLiteral("Ionuț Popescu"))
+                          .toUtf8();
+    TFMRQTCoop *formulario = abrirEnPrincipal();
+    formulario->findChild<QLineEdit *>(QStringLiteral("solnif"))->clear();
+    prompt.answers = {Prompt::Answer::Yes};
+    salirDelNif(*formulario, QStringLiteral("B12345678"));
+    formulario->findChild<QLineEdit *>(QStringLiteral("observacions2"))->setText(QStringLiteral("Łódź"));
+    formulario->GuardarSolicitud();
+    const QStringList mostrats = {texto(*formulario, "solemp"), texto(*formulario, "observacions2"), capital(*formulario)->Cell(0, 1),
+                                  capital(*formulario)->Cell(0, 2)};
+    ASSERT_EQ(mostrats.mid(1), (QStringList{QStringLiteral("Łódź"), QStringLiteral("Łukasz Nowak"), QStringLiteral("Ionuț Popescu")}));
+
+    obtenerCodigoORDAX();
+
+    EXPECT_TRUE(agencia.faltas.isEmpty()) << agencia.faltas.join(u'\n').toStdString();
+    ASSERT_EQ(agencia.envios.size(), 1);
+    const QString paginas = textoDePaginas(agencia.envios[0].vexdoc);
+    QDomDocument datos;
+    ASSERT_TRUE(datos.setContent(agencia.envios[0].datos));
+    for (const QString &mostrat : mostrats) {
+        EXPECT_TRUE(paginas.contains(mostrat)) << "pages: " << mostrat.toStdString();
+        // The data document carries no remarks.
+        if (mostrat != mostrats[1]) {
+            EXPECT_TRUE(datos.documentElement().text().contains(mostrat)) << "data: " << mostrat.toStdString();
+        }
+    }
+}
 
 } // namespace
