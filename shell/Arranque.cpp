@@ -6,6 +6,7 @@
 #include "framework/Guarded.h"
 #include "framework/Prompt.h"
 #include "framework/TGraphicHintWindow.h"
+#include "framework/TeclasAlt.h"
 #include "platform/Registro.h"
 #include "shell/IconosAccion.h"
 #include "shell/ListadosInicio.h"
@@ -46,6 +47,7 @@ std::unique_ptr<TFPrincipal> arrancar()
     datos.get();
     static const bool hintsInstalled = (TGraphicHintWindow::instalarEnAplicacion(), true);
     Q_UNUSED(hintsInstalled);
+    TeclasAlt::instalarEnAplicacion();
     return window;
 }
 

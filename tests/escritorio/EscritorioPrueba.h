@@ -4,6 +4,7 @@
 #include "core/Mensajes.h"
 #include "fakes/ScriptedPrompt.h"
 #include "framework/TGraphicHintWindow.h"
+#include "framework/TeclasAlt.h"
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/PiezasPrograma.h"
 #include "shell/TFPrincipal.h"
@@ -53,6 +54,7 @@ public:
         InstalarPiezasPrograma();
         // The program's hint window, as at start-up.
         TGraphicHintWindow::instalarEnAplicacion();
+        TeclasAlt::instalarEnAplicacion();
         principal = std::make_unique<TFPrincipal>();
         // After the main window's: the MDI area keeps some of the keys it watches for itself.
         qApp->installEventFilter(&m_recibidas);
