@@ -142,6 +142,17 @@ QString TFErrores::NombreSolicitud(const QString &textoFila)
     return at < 0 ? QString() : textoFila.mid(at + kSeparador.size());
 }
 
+void TFErrores::RenombrarSolicitud(const QString &antiguo, const QString &nuevo)
+{
+    for (int fila = 0; fila < m_grid->rowCount(); ++fila) {
+        const QString text = texto(fila);
+        if (text.isEmpty() || NombreSolicitud(text) != antiguo)
+            continue;
+        m_grid->item(fila, 0)->setText(text.left(text.indexOf(kSeparador) + kSeparador.size()) + nuevo);
+        AjustarFila(fila);
+    }
+}
+
 void TFErrores::resizeEvent(QResizeEvent *event)
 {
     TDockableForm::resizeEvent(event);

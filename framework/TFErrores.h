@@ -39,6 +39,8 @@ public:
     void AjustarFila(int fila);
     // The application name of a row text: what follows the first "-Sol·licitud: ".
     static QString NombreSolicitud(const QString &textoFila);
+    // The entries of the application `antiguo` (exact text) name it `nuevo` from now on.
+    void RenombrarSolicitud(const QString &antiguo, const QString &nuevo);
 
     // Writes the rows as "errores.html" in the program folder, prints it on the default printer or,
     // without one, where the user chooses in the print dialog, and removes it. Failures are silent:

@@ -12,6 +12,6 @@ public:
     virtual QStringList Nombres() const = 0;
     // Opens the application in a new form; a failed opening closes that form and throws EAppError.
     virtual void Abrir(const QString &nombre) = 0;
-    // Gives the open forms of an application the new name (and caption).
+    // Gives the open forms of an application, and its entries in the error list, the new name.
     virtual void Renombrar(const QString &antiguo, const QString &nuevo) = 0;
 };

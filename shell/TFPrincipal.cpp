@@ -381,6 +381,9 @@ void TFPrincipal::Renombrar(const QString &antiguo, const QString &nuevo)
         if (formulario->NombreSolicitud() == antiguo)
             formulario->CambiarNombre(nuevo);
     }
+    // The list's entries follow the application, open or not: a double click goes on finding it.
+    if (m_ventanaErrores)
+        m_ventanaErrores->RenombrarSolicitud(antiguo, nuevo);
 }
 
 bool TFPrincipal::quedanSolicitudesAbiertas() const

@@ -92,6 +92,29 @@ TEST_F(TFErroresTest, DoubleClickGoesToTheControlOfTheRowsApplication)
     EXPECT_EQ(control, QStringLiteral("camp2"));
 }
 
+// Renamed, the application keeps its entries: they name it by the new name (compared as exact
+// text, as open forms are), so that a double click finds it; the others are left as they were.
+TEST_F(TFErroresTest, ARenamedApplicationsEntriesNameItByItsNewName)
+{
+    errores.AgregarError(QStringLiteral("prova"), QStringLiteral("El camp \"Telèfon\" no pot estar buit."), QStringLiteral("dadestel"));
+    errores.AgregarError(QStringLiteral("prova2"), QStringLiteral("m"), QStringLiteral("camp2"));
+    errores.AgregarError(QStringLiteral("Prova"), QStringLiteral("m"), QStringLiteral("camp3"));
+    errores.AgregarError(QStringLiteral("prova"), QStringLiteral("Un altre"), QStringLiteral("solmunif"));
+
+    errores.RenombrarSolicitud(QStringLiteral("prova"), QStringLiteral("Copia de prova"));
+
+    EXPECT_EQ(errores.texto(0), QStringLiteral("[Error] El camp \"Telèfon\" no pot estar buit.-Sol·licitud: Copia de prova"));
+    EXPECT_EQ(errores.texto(1), QStringLiteral("[Error] m-Sol·licitud: prova2"));
+    EXPECT_EQ(errores.texto(2), QStringLiteral("[Error] m-Sol·licitud: Prova"));
+    EXPECT_EQ(errores.texto(3), QStringLiteral("[Error] Un altre-Sol·licitud: Copia de prova"));
+    QString solicitud, control;
+    errores.IrAError = [&](const QString &s, const QString &c) { solicitud = s; control = c; };
+    errores.grid()->setCurrentCell(3, 0);
+    errores.grid()->cellDoubleClicked(3, 0);
+    EXPECT_EQ(solicitud, QStringLiteral("Copia de prova"));
+    EXPECT_EQ(control, QStringLiteral("solmunif"));
+}
+
 TEST_F(TFErroresTest, DoubleClickOnAnEmptyListDoesNothing)
 {
     bool called = false;

@@ -2,6 +2,7 @@
 #include "fakes/ScriptedPrompt.h"
 #include "framework/FabricaSolicitud.h"
 #include "framework/FormularioPrueba.h"
+#include "framework/TFErrores.h"
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/TFPrincipal.h"
 #include "shell/NombreSolicitudEdit.h"
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,41 @@ TEST_F(PrincipalConFormularios, OpensRenamesAndListsItsApplications)
     EXPECT_EQ(principal.Nombres(), QStringList{QStringLiteral("Reanomenada")});
     EXPECT_TRUE(principal.mdiArea()->subWindowList().first()->widget()->windowTitle().contains(QStringLiteral("Reanomenada")));
 }
+
+// The error list's entries follow a rename as the open forms do, whether the application is still
+// open or was closed since its validation: a double click on one finds the renamed form, or opens
+// the renamed file, and nothing else.
+class RenombreConErrores : public PrincipalConFormularios, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RenombreConErrores, TheErrorListsEntriesFollowTheRename)
+{
+    const bool cerrada = GetParam();
+    AlmacenSolicitudes::Crear(QStringLiteral("Primera"));
+    principal.Abrir(QStringLiteral("Primera"));
+    TFErrores *errores = principal.VentanaErrores();
+    errores->AgregarError(QStringLiteral("Primera"), QStringLiteral("El camp no pot estar buit."), QStringLiteral("camp"));
+    if (cerrada) {
+        prompt.answers.push_back(Prompt::Answer::No);
+        principal.mdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ventanas(), 0);
+    }
+
+    AlmacenSolicitudes::Renombrar(QStringLiteral("Primera"), QStringLiteral("Reanomenada"));
+    principal.Renombrar(QStringLiteral("Primera"), QStringLiteral("Reanomenada"));
+    EXPECT_EQ(errores->texto(0), QStringLiteral("[Error] El camp no pot estar buit.-Sol·licitud: Reanomenada"));
+
+    errores->grid()->setCurrentCell(0, 0);
+    errores->grid()->cellDoubleClicked(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(principal.Nombres(), QStringList{QStringLiteral("Reanomenada")});
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Renombre, RenombreConErrores, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Cerrada" : "Abierta"; });
 
 TEST_F(PrincipalConFormularios, AFailedOpeningLeavesNoWindow)
 {
