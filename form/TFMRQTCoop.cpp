@@ -282,6 +282,9 @@ void TFMRQTCoop::construirPaginas()
             caja->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             caja->setWidget(new HojaImpresa(pagina));
             caja->setWidgetResizable(true);
+            // The box shows nothing of its own: Tab goes past it to the page's controls. A click
+            // on the page still takes the focus off the field being edited.
+            caja->setFocusPolicy(Qt::ClickFocus);
             contenido->addWidget(caja);
         } else if (*pagina.interior) {
             QTabWidget *interior = crear(hoja, QString::fromUtf8(pagina.interior));

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -544,6 +545,27 @@ TEST_F(SolicitudTest, AClickOnATabGivesThePageControlTheFocus)
         EXPECT_EQ(paginas->currentIndex(), indice) << clic.hoja;
         EXPECT_EQ(QApplication::focusWidget(), paginas->tabBar()) << clic.hoja;
         EXPECT_EQ(FieldFocus::activeField(formulario), nullptr) << clic.hoja;
+    }
+}
+
+// With each page in front, in turn, the form's Tab stops are controls that the user sees on it:
+// the box that scrolls the page, which shows nothing of its own, is none of them.
+TEST_F(SolicitudTest, TheBoxesThatScrollThePagesAreNoTabStops)
+{
+    crearSolicitud();
+    TFMRQTCoop *formulario = abrir();
+    const QList<QScrollArea *> cajas = formulario->findChildren<QScrollArea *>();
+    ASSERT_FALSE(cajas.isEmpty());
+    for (QScrollArea *caja : cajas) {
+        formulario->EnfocarControl(caja->widget());
+        ASSERT_TRUE(caja->isVisibleTo(formulario)) << caja->objectName().toStdString();
+        QStringList paradas;
+        for (QWidget *w = formulario->nextInFocusChain(); w != formulario; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(formulario) && w->isEnabled() && !w->focusProxy())
+                paradas << w->objectName();
+        }
+        for (QScrollArea *otra : cajas)
+            EXPECT_FALSE(paradas.contains(otra->objectName())) << caja->objectName().toStdString() << " in front, " << otra->objectName().toStdString();
     }
 }
 
