@@ -105,6 +105,12 @@ private:
     void ValidarDeclaraciones();
     // Adds the entry of a report `ruta` names and the folder lacks; true when it did.
     bool ValidarAdjunto();
+    // Adds an entry for each field and table row that the pages print and that holds a character
+    // the pages' fonts cannot draw (NoImprimibles); a missing template is reported when printing.
+    void ValidarImprimibles();
+    // Those fields and rows of the given page templates, each as its message and its control, in
+    // form order.
+    QList<std::pair<QString, QString>> NoImprimibles(const QStringList &paginas) const;
     // One entry of the error list for this application, on the named control.
     void AgregarError(const QString &mensaje, const QString &control);
 

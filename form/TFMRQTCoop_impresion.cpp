@@ -109,25 +109,36 @@ QImage imagenCodigoBarras(const QString &codigo)
     return imagen;
 }
 
-bool seImprime(const QString &marca, const QString (&paginas)[kNumPaginas])
-{
-    return std::any_of(std::begin(paginas), std::end(paginas), [&marca](const QString &pagina) { return pagina.contains(marca); });
-}
-
 QString caracterNoImprimible(const QString &caracter)
 {
     const QString codigo = QStringLiteral("%1").arg(caracter.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
     return QStringLiteral("el caràcter \"%1\" (U+%2)").arg(caracter, codigo);
 }
 
+// The field's name in messages; a field without one goes by what the page prints beside it.
+QString nombreDeCampo(const QWidget &componente)
+{
+    const auto *campo = dynamic_cast<const RequiredField *>(&componente);
+    if (campo && !campo->NombreCampo().isEmpty())
+        return campo->NombreCampo();
+    const Catalogo::Elemento *elemento = Catalogo::buscar(componente.objectName().toUtf8().constData());
+    return elemento && elemento->texto ? QString::fromUtf8(elemento->texto) : componente.objectName();
+}
+
 const QString kCanvieLo = QStringLiteral(", que no es pot imprimir. Canviï'l abans de generar o enviar la sol·licitud.");
+
+} // namespace
 
 // A character the pages' fonts cannot draw would print as nothing: the field that holds it is
 // named before anything is printed or sent. Only what the pages print counts.
-void comprobarImprimibles(const TFMRQTCoop &formulario, const QList<QWidget *> &componentes, const QString (&paginas)[kNumPaginas])
+QList<std::pair<QString, QString>> TFMRQTCoop::NoImprimibles(const QStringList &paginas) const
 {
+    const auto seImprime = [&paginas](const QString &marca) {
+        return std::any_of(paginas.cbegin(), paginas.cend(), [&marca](const QString &pagina) { return pagina.contains(marca); });
+    };
     const GlifosImpresos glifos(ConversorPDF::carpetaFuentes(ProgramFolder::file(QStringLiteral("java/"))));
-    for (QWidget *componente : componentes) {
+    QList<std::pair<QString, QString>> entradas;
+    for (QWidget *componente : Componentes()) {
         QString texto;
         if (const auto *edit = qobject_cast<QLineEdit *>(componente))
             texto = edit->text();
@@ -136,30 +147,40 @@ void comprobarImprimibles(const TFMRQTCoop &formulario, const QList<QWidget *> &
         else if (const auto *memo = qobject_cast<QPlainTextEdit *>(componente))
             texto = memo->toPlainText();
         const QString caracter = glifos.sinGlifo(texto);
-        if (!caracter.isEmpty() && seImprime(u'#' + componente->objectName() + u'#', paginas)) {
-            const auto *campo = dynamic_cast<const RequiredField *>(componente);
-            throw EAppError(QStringLiteral("El camp \"%1\" conté ").arg(campo ? campo->NombreCampo() : componente->objectName())
-                            + caracterNoImprimible(caracter) + kCanvieLo);
+        if (!caracter.isEmpty() && seImprime(u'#' + componente->objectName() + u'#')) {
+            entradas.append({QStringLiteral("El camp \"%1\" conté ").arg(nombreDeCampo(*componente))
+                                 + caracterNoImprimible(caracter) + kCanvieLo,
+                             componente->objectName()});
         }
     }
     for (const TablaImpresa &impresa : kTablas) {
-        const auto *tabla = formulario.findChild<TablaGrid *>(QString::fromLatin1(impresa.tabla));
-        if (!tabla || !seImprime(QStringLiteral("#%1_1#").arg(tabla->objectName()), paginas))
+        const auto *tabla = findChild<TablaGrid *>(QString::fromLatin1(impresa.tabla));
+        if (!tabla || !seImprime(QStringLiteral("#%1_1#").arg(tabla->objectName())))
             continue;
+        const Catalogo::Elemento *elemento = Catalogo::buscar(impresa.tabla);
+        const QString nombre = elemento ? QString::fromUtf8(Catalogo::seccionDe(*elemento).titulo) : tabla->objectName();
         const QList<QStringList> filas = filasDe(*tabla);
         for (int r = 0; r < filas.size(); ++r) {
             const QString caracter = glifos.sinGlifo(filas[r].join(QString()));
-            if (caracter.isEmpty())
-                continue;
-            const Catalogo::Elemento *elemento = Catalogo::buscar(impresa.tabla);
-            const QString nombre = elemento ? QString::fromUtf8(Catalogo::seccionDe(*elemento).titulo) : tabla->objectName();
-            throw EAppError(QStringLiteral("La fila %1 de la taula \"%2\" conté ").arg(r + 1).arg(nombre) + caracterNoImprimible(caracter)
-                            + kCanvieLo);
+            if (!caracter.isEmpty())
+                entradas.append({QStringLiteral("La fila %1 de la taula \"%2\" conté ").arg(r + 1).arg(nombre) + caracterNoImprimible(caracter)
+                                     + kCanvieLo,
+                                 tabla->objectName()});
         }
     }
+    return entradas;
 }
 
-} // namespace
+void TFMRQTCoop::ValidarImprimibles()
+{
+    QStringList paginas;
+    for (const char *plantilla : kPlantillas) {
+        if (QFileInfo(ProgramFolder::file(QString::fromLatin1(plantilla))).isFile())
+            paginas << leerPlantilla(plantilla);
+    }
+    for (const auto &[mensaje, control] : NoImprimibles(paginas))
+        AgregarError(mensaje, control);
+}
 
 void InstalarGeneradorXML(std::function<QString(const TFMRQTCoop &formulario, const QString &codigo)> generar)
 {
@@ -181,7 +202,9 @@ std::shared_ptr<TXMLVEXDOC> TFMRQTCoop::construirVEXDOC(bool borrador, const QSt
     QString paginas[kNumPaginas];
     for (int p = 0; p < kNumPaginas; ++p)
         paginas[p] = leerPlantilla(kPlantillas[p]);
-    comprobarImprimibles(*this, Componentes(), paginas);
+    const QList<std::pair<QString, QString>> noImprimibles = NoImprimibles(QStringList(std::begin(paginas), std::end(paginas)));
+    if (!noImprimibles.isEmpty())
+        throw EAppError(noImprimibles.first().first);
 
     QString &solicitud = paginas[PaginaSolicitud];
     solicitud.replace(QStringLiteral(".texto0{white-space:pre;}"),

@@ -1,6 +1,7 @@
 // Whole-form validation into the error list: the required fields page by page, the programme's
-// rules of the company, budget, jobs and financing pages, then the declarations, the measures
-// and the attached report. Every failure is one entry; nothing stops at the first.
+// rules of the company, budget, jobs and financing pages, then the declarations, the measures,
+// the attached report and the characters the pages cannot print. Every failure is one entry;
+// nothing stops at the first.
 #include "form/TFMRQTCoop.h"
 
 #include "core/Amount.h"
@@ -69,6 +70,7 @@ void TFMRQTCoop::ValidarSolicitud()
     }
     ValidarDeclaraciones();
     ValidarAdjunto();
+    ValidarImprimibles();
 }
 
 void TFMRQTCoop::ValidarEmpresaProyecto()

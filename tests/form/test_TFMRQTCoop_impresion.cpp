@@ -863,4 +863,39 @@ TEST_F(Impresion, ACharacterThePagesCannotDrawIsNamedWithItsField)
     }
 }
 
+// Validation lists each field and table row the pages cannot draw, on its control, so that the
+// user knows before asking the agency for a code or printing; a valid application lists nothing.
+TEST_F(Impresion, ValidationListsWhatThePagesCannotDraw)
+{
+    instalarHerramientasJava(carpeta.path());
+    // The entries of characters, whatever the changed table makes the other rules say.
+    const auto validar = [this] {
+        entorno.Limpiar();
+        formulario->ValidarSolicitud();
+        QList<FakeEntornoSolicitud::Entrada> entrades;
+        for (const FakeEntornoSolicitud::Entrada &entrada : entorno.entradas) {
+            if (entrada.mensaje.contains(QStringLiteral(" el caràcter ")))
+                entrades << entrada;
+        }
+        return entrades;
+    };
+    entorno.Limpiar();
+    formulario->ValidarSolicitud();
+    EXPECT_TRUE(entorno.entradas.isEmpty());
+
+    control<TKWEditEx>("solemp")->setText(QStringLiteral("Construccions 東京, S.L."));
+    fillGrid(*control<TablaGrid>("GridCapital"),
+             {{QStringLiteral("Łukasz Nowak"), QStringLiteral("1,00"), QStringLiteral("1,00"), QStringLiteral("50,00")},
+              {QStringLiteral("李 Wei"), QStringLiteral("1,00"), QStringLiteral("1,00"), QStringLiteral("50,00")}});
+    const QString canvieLo = QStringLiteral(", que no es pot imprimir. Canviï'l abans de generar o enviar la sol·licitud.");
+    const QList<FakeEntornoSolicitud::Entrada> esperades = {
+        {kNombre, QStringLiteral("El camp \"nom de l'empresa\" conté el caràcter \"東\" (U+6771)") + canvieLo, QStringLiteral("solemp")},
+        // The company's name on its own page follows it; that field goes by its printed label.
+        {kNombre, QStringLiteral("El camp \"Nom o raó social\" conté el caràcter \"東\" (U+6771)") + canvieLo, QStringLiteral("dadesnom")},
+        {kNombre, QStringLiteral("La fila 2 de la taula \"Distribució del capital\" conté el caràcter \"李\" (U+674E)") + canvieLo,
+         QStringLiteral("GridCapital")},
+    };
+    EXPECT_EQ(validar(), esperades);
+}
+
 } // namespace
