@@ -202,7 +202,10 @@ bool moveTo(QWidget *target)
     // An active window has already run the exit rule through the focus change; an inactive one
     // only recorded where its focus will be.
     tracker()->focusArrived(window->focusWidget());
-    return window->focusWidget() == target;
+    QWidget *holder = target; // or the part it hands the focus on to, as a page control's tab bar
+    while (holder->focusProxy())
+        holder = holder->focusProxy();
+    return window->focusWidget() == holder;
 }
 
 } // namespace FieldFocus

@@ -25,7 +25,8 @@ FieldComponent *activeField(QWidget *widget);
 // Gives `target` the focus and runs the exit rule of the field being edited in its form, also
 // when the window is not the active one. True when `target` then holds its window's focus, that
 // is, when the field accepted its value (an exit rule that refuses gives the focus back to its
-// field). Accept buttons and the form's confirmation of the active field call it.
+// field). Accept buttons, the form's confirmation of the active field and its bringing of a control
+// into view call it.
 bool moveTo(QWidget *target);
 
 } // namespace FieldFocus

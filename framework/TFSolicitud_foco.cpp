@@ -1,6 +1,8 @@
 // Bringing a control of the form into view and focus.
 #include "framework/TFSolicitud.h"
 
+#include "framework/FieldFocus.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -22,6 +24,12 @@ void TFSolicitud::EnfocarControl(QWidget *control)
     show();
     raise();
 
+    // The control takes the focus before its page comes forward, straight from where it was, so
+    // that leaving the field being edited runs its rule once and no control on the way is entered
+    // or left. A value that rule refuses keeps the focus, and its own page in front.
+    if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus && !FieldFocus::moveTo(control))
+        return;
+
     // From the form down to the control: every page that holds it comes forward, hidden tabs too,
     // and every scroll box scrolls it into view.
     QList<QWidget *> cadena;
@@ -39,9 +47,6 @@ void TFSolicitud::EnfocarControl(QWidget *control)
         if (auto *caja = qobject_cast<QScrollArea *>(eslabon))
             caja->ensureWidgetVisible(control);
     }
-
-    if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
-        control->setFocus(Qt::OtherFocusReason);
 }
 
 void TFSolicitud::EnfocarPorNombre(const QString &nombre)

@@ -367,10 +367,9 @@ void TFPrincipal::IrAError(const QString &solicitud, const QString &control)
     const auto abierto = std::find_if(abiertos.begin(), abiertos.end(), [&](const TFSolicitud *f) { return f->NombreSolicitud() == solicitud; });
     // An entry of an application closed since its validation opens it again.
     TFSolicitud *formulario = abierto != abiertos.end() ? *abierto : abrirFormulario(solicitud);
-    // As every action on the whole form, the field being edited is left first: a value it refuses
-    // keeps the focus there.
-    if (formulario->ConfirmarCampoActivo())
-        formulario->EnfocarPorNombre(control);
+    // Leaving the field being edited there is the form's own focus move: a value it refuses keeps
+    // the focus.
+    formulario->EnfocarPorNombre(control);
     // A floating list is a window of its own: the user goes on typing in the field, in this window.
     activateWindow();
 }

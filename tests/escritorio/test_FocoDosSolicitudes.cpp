@@ -79,18 +79,35 @@ public:
     // maximised), then restored with a double click on what is left of it.
     void minimizarYRestaurar()
     {
+        minimizar(segona);
+        const QPoint titulo = marco(segona)->mapToGlobal(QPoint(marco(segona)->width() * 2 / 5, marco(segona)->height() / 2));
+        xdotool({"mousemove", "--sync", QString::number(titulo.x()), QString::number(titulo.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !marco(segona)->isMinimized(); }, 5000)) << "the application was not restored";
+        QTest::qWait(300);
+    }
+
+    // The maximised application in front minimised with its button, at the menu bar's corner.
+    void minimizar(QWidget *formulario)
+    {
         QWidget *botones = principal->menuBar()->cornerWidget(Qt::TopRightCorner);
         ASSERT_TRUE(botones && botones->isVisible()) << "the application is not maximised";
         QStyleOptionComplex opcion;
         opcion.initFrom(botones);
         opcion.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
         clicar(botones, botones->style()->subControlRect(QStyle::CC_MdiControls, &opcion, QStyle::SC_MdiMinButton, botones).center());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return marco(segona)->isMinimized(); }, 5000)) << "the application was not minimised";
-        const QPoint titulo = marco(segona)->mapToGlobal(QPoint(marco(segona)->width() * 2 / 5, marco(segona)->height() / 2));
-        xdotool({"mousemove", "--sync", QString::number(titulo.x()), QString::number(titulo.y())});
-        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !marco(segona)->isMinimized(); }, 5000)) << "the application was not restored";
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([this, formulario] { return marco(formulario)->isMinimized(); }, 5000)) << "the application was not minimised";
+    }
+
+    // The application comes forward as the user brings it: tiled, a click into it; maximised, Ctrl+F6.
+    void irA(QWidget *formulario)
+    {
+        if (principal->mdiArea()->currentSubWindow()->isMaximized() || marco(formulario)->isMinimized())
+            tecla(QStringLiteral("ctrl+F6"));
+        else
+            clicar(control(formulario, "solmunif"));
+        ASSERT_TRUE(QTest::qWaitFor([this, formulario] { return principal->FormularioActivo() == static_cast<QObject *>(formulario); }, 5000))
+            << "the application did not come forward";
     }
 
     // The main window minimised by the window manager, then activated again.
@@ -199,15 +216,30 @@ TEST_F(DosSolicitudes, TheFirstClickAfterARefusalTicksTheBox)
     EXPECT_EQ(mensajes.size(), 1);
 }
 
+// How the application of the entry was left for the other one before the double click.
+enum class Salida { Ninguna, Teclado, Clic, Minimizada };
+
 struct DobleClic
 {
     const char *nombre;
     bool flotante;
-    // The day refused on the first page just before.
+    // Tiled rather than maximised.
+    bool mosaico;
+    // The day refused on the first page of the second application just before.
     bool trasRechazo;
-    // The field of the entry double-clicked, and its page.
+    // The field of the entry double-clicked, in the second application or, when that application
+    // was left for the second one, in the first.
     const char *campo;
+    Salida salida;
+    // Typed at the end of a field of the entry's application before it was left (none: nothing),
+    // and whether leaving it refuses that.
+    const char *editando;
+    const char *editado;
+    bool rechazado;
+    // Then the page in front, the keys typed, and the fields saved.
     const char *pagina;
+    const char *tecleado;
+    const char *guardado;
 };
 
 void PrintTo(const DobleClic &caso, std::ostream *os)
@@ -220,47 +252,108 @@ class ListaErrores : public DosSolicitudes, public testing::WithParamInterface<D
 };
 
 // "Validar document" lists the empty required fields; a double click on the entry of one of them,
-// with the list floated or docked, brings its page forward, activates the main window and gives
-// the field the keys.
+// with the list floated or docked, of the application in front or of the other one, brings the
+// entry's application and page forward, activates the main window and gives the field the keys.
+// The field that application was editing keeps what was typed there; a value it refuses keeps the
+// focus and the keys. The saved file says where each key went.
 TEST_P(ListaErrores, ADoubleClickOnAnEntryGivesItsFieldTheKeys)
 {
     const DobleClic &caso = GetParam();
+    QWidget *duena = caso.salida == Salida::Ninguna ? segona : primera;
     if (caso.trasRechazo)
         rechazarDia();
-    clicar(dia);
-    ASSERT_TRUE(enfocat(dia));
+    if (duena != segona)
+        irA(duena);
+    auto *diaDuena = control<QLineEdit>(duena, "soldiaf");
+    mostrarPagina(diaDuena);
+    clicar(diaDuena);
+    ASSERT_TRUE(enfocat(diaDuena));
     TFErrores *errores = principal->VentanaErrores();
     xdotool({"key", "alt+s"});
     xdotool({"key", "v"});
     ASSERT_TRUE(QTest::qWaitFor([errores] { return errores->IsShowing() && errores->TieneErrores(); }, 10000)) << "no error was listed";
+    // Tiled in what the docked list leaves of the main window.
+    if (caso.mosaico)
+        enMosaico();
+    if (caso.editando) {
+        QWidget *editado = control(duena, caso.editando);
+        mostrarPagina(editado);
+        clicar(editado);
+        ASSERT_TRUE(enfocat(editado));
+        tecla(QStringLiteral("End"));
+        teclejar(QString::fromLatin1(caso.editado));
+    }
     if (caso.flotante) {
         clicar(errores->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton")));
         ASSERT_TRUE(QTest::qWaitFor([errores] { return errores->isFloating() && errores->isVisible(); }, 5000)) << "the list did not float";
     }
+    switch (caso.salida) {
+    case Salida::Ninguna:
+        break;
+    case Salida::Teclado:
+    case Salida::Clic:
+        irA(segona);
+        break;
+    case Salida::Minimizada:
+        minimizar(duena);
+        break;
+    }
+
     int fila = 0;
     while (fila < errores->filas() && errores->control(fila) != QString::fromLatin1(caso.campo))
         ++fila;
     ASSERT_LT(fila, errores->filas()) << "no entry for " << caso.campo;
-    auto *campo = control<QLineEdit>(segona, caso.campo);
     QTableWidget *grid = errores->grid();
     grid->scrollToItem(grid->item(fila, 0));
     QTest::qWait(100);
+    if (caso.rechazado)
+        responderCaja(Respuesta::Teclat);
     const QPoint punto = grid->viewport()->mapToGlobal(grid->visualItemRect(grid->item(fila, 0)).center());
     xdotool({"mousemove", "--sync", QString::number(punto.x()), QString::number(punto.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+    if (caso.rechazado) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !mensajes.isEmpty(); }, 5000)) << "no message was shown";
+        esperarPrincipalActiva();
+    }
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == principal.get(); }, 5000))
         << "the main window was not activated";
-    EXPECT_TRUE(enfocat(campo));
-    EXPECT_EQ(paginas(segona)->currentWidget()->objectName(), QString::fromLatin1(caso.pagina));
-    EXPECT_TRUE(escriure(campo, QStringLiteral("Girona")));
+    EXPECT_EQ(static_cast<QWidget *>(principal->FormularioActivo()), duena);
+    QWidget *destino = control(duena, caso.rechazado ? caso.editando : caso.campo);
+    EXPECT_TRUE(enfocat(destino));
+    EXPECT_EQ(paginas(duena)->currentWidget()->objectName(), QString::fromLatin1(caso.pagina));
+    teclejar(QString::fromLatin1(caso.tecleado));
+
+    const QStringList guardados = desarSolicitud(duena == primera ? QStringLiteral("primera") : QStringLiteral("segona"));
+    for (const QString &esperado : QString::fromLatin1(caso.guardado).split(u'|'))
+        EXPECT_TRUE(guardados.contains(esperado)) << esperado.toStdString() << " not saved: "
+                                                  << guardados.filter(esperado.section(u'=', 0, 0) + u'=').join(u' ').toStdString();
     EXPECT_TRUE(dia->text().isEmpty());
+    EXPECT_EQ(mensajes.size(), (caso.trasRechazo ? 1 : 0) + (caso.rechazado ? 1 : 0)) << mensajes.join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AmbGestorDeFinestres, ListaErrores,
-    testing::Values(DobleClic{"floated, a field of another page", true, false, "dadesmunici", "pagina2"},
-                    DobleClic{"floated, right after a refusal on the same page", true, true, "solmunif", "pagina1"},
-                    DobleClic{"docked, right after a refusal on the same page", false, true, "solmunif", "pagina1"}));
+    testing::Values(
+        DobleClic{"floated, a field of another page", true, false, false, "dadesmunici", Salida::Ninguna, nullptr, nullptr, false,
+                  "pagina2", "Girona", "dadesmunici=Girona|soldiaf="},
+        DobleClic{"floated, right after a refusal on the same page", true, false, true, "solmunif", Salida::Ninguna, nullptr, nullptr,
+                  false, "pagina1", "Girona", "solmunif=Girona|soldiaf="},
+        DobleClic{"docked, right after a refusal on the same page", false, false, true, "solmunif", Salida::Ninguna, nullptr,
+                  nullptr, false, "pagina1", "Girona", "solmunif=Girona|soldiaf="},
+        DobleClic{"docked, maximised, the other application left with Ctrl+F6 while editing", false, false, false, "dadestel",
+                  Salida::Teclado, "observacions2", "obsA", false, "pagina2", "931112233", "dadestel=931112233|observacions2=obsA"},
+        DobleClic{"floated, maximised, the other application left with Ctrl+F6 while editing", true, false, false, "dadestel",
+                  Salida::Teclado, "observacions2", "obsA", false, "pagina2", "931112233", "dadestel=931112233|observacions2=obsA"},
+        DobleClic{"docked, maximised, the other application left with Ctrl+F6 with nothing typed", false, false, false, "dadestel",
+                  Salida::Teclado, nullptr, nullptr, false, "pagina2", "931112233", "dadestel=931112233|observacions2="},
+        DobleClic{"docked, tiled, the other application left with a click while editing", false, true, false, "dadestel", Salida::Clic,
+                  "observacions2", "obsA", false, "pagina2", "931112233", "dadestel=931112233|observacions2=obsA"},
+        DobleClic{"docked, maximised, the other application minimised while editing", false, false, false, "dadestel",
+                  Salida::Minimizada, "observacions2", "obsA", false, "pagina2", "931112233", "dadestel=931112233|observacions2=obsA"},
+        DobleClic{"docked, maximised, the other application left with a refused day typed: the day keeps the keys", false, false,
+                  false, "dadestel", Salida::Teclado, "soldiaf", "45", true, "pagina1", "15", "soldiaf=15|dadestel="},
+        DobleClic{"floated, tiled, the other application left with a refused day typed: the day keeps the keys", true, true, false,
+                  "dadestel", Salida::Clic, "soldiaf", "45", true, "pagina1", "15", "soldiaf=15|dadestel="}));
 
 // Coming back to the field still being edited: the focus returns to it as the user left it, nothing
 // selected, so that what is typed after the return follows what was typed before, in every kind of
