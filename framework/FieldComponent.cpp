@@ -23,15 +23,20 @@ void FieldComponent::SetColor(int color)
 
 void FieldComponent::enter()
 {
+    resume();
+    beforeEnter();
+    fireEnter();
+    afterEnter();
+}
+
+void FieldComponent::resume()
+{
     m_entered = true;
     m_colorSwapped = m_colorActivo;
     if (m_colorSwapped) {
         m_colorAtEntry = m_color;
         SetColor(m_colorEdit);
     }
-    beforeEnter();
-    fireEnter();
-    afterEnter();
 }
 
 void FieldComponent::leave()

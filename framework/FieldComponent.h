@@ -43,6 +43,9 @@ public:
     // Run by FieldFocus.
     void enter();
     void leave();
+    // Being edited again after a leave the user took back (a dismissed question): the look of an
+    // entered field, without its events and with the text as it was.
+    void resume();
 
 protected:
     // `roles`: the palette roles that show the field's background in this kind of widget.

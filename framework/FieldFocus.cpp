@@ -91,6 +91,16 @@ public:
         }
     }
 
+    void giveBack(QWidget *control)
+    {
+        if (FieldComponent *field = fieldHolding(control); field && field != activeField(formOf(control))) {
+            m_active.insert(formOf(control), field->widget());
+            field->resume();
+        }
+        // As the window's own focus comes back when it is activated: no field selects its text.
+        control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
 protected:
     // Notes how the focus arrives, and drops what is left of a click that a refusal stopped.
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -206,6 +216,12 @@ bool moveTo(QWidget *target)
     while (holder->focusProxy())
         holder = holder->focusProxy();
     return window->focusWidget() == holder;
+}
+
+void giveBack(QWidget *control)
+{
+    if (control)
+        tracker()->giveBack(control);
 }
 
 } // namespace FieldFocus

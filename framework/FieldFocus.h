@@ -29,4 +29,9 @@ FieldComponent *activeField(QWidget *widget);
 // into view call it.
 bool moveTo(QWidget *target);
 
+// Gives the focus back to `control`, which had it before moveTo took it away for a step the user
+// then called off (a dismissed question): a field there is being edited again as the user left
+// it, not entered (nothing selected, no entry rule).
+void giveBack(QWidget *control);
+
 } // namespace FieldFocus

@@ -6,6 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "core/xml/XmlDocument.h"
 #include "framework/EntornoSolicitud.h"
+#include "framework/FieldFocus.h"
 #include "framework/Guarded.h"
 #include "framework/ListaErrores.h"
 #include "framework/Prompt.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -237,8 +239,10 @@ void TFSolicitud::closeEvent(QCloseEvent *event)
         FormClose(event);
     else
         event->accept();
+    // The list goes with the form; a form that stays keeps it as it was.
     EntornoSolicitud *entorno = EntornoSolicitud::current();
-    if (ListaErrores *errores = entorno ? entorno->Errores() : nullptr)
+    ListaErrores *errores = entorno && event->isAccepted() ? entorno->Errores() : nullptr;
+    if (errores)
         errores->Ocultar();
 }
 
@@ -250,15 +254,19 @@ void TFSolicitud::FormClose(QCloseEvent *event)
         if (entorno)
             entorno->SetCierreCancelado(false);
     };
+    // Runs the exit check of the field being edited before anything is compared or saved.
+    const QPointer<QWidget> enFoco = focusWidget();
+    const bool campoAceptado = ConfirmarCampoActivo();
     const auto quedarse = [&] {
         event->ignore();
         if (entorno)
             entorno->SetCierreCancelado(true);
+        // The user goes on where the close found them; a refused value kept its field anyway.
+        if (campoAceptado)
+            FieldFocus::giveBack(enFoco);
     };
 
     const QString pregunta = QStringLiteral("Desitja guardar les dades de ") + m_nombreSolicitud + QStringLiteral("?");
-    // Runs the exit check of the field being edited before anything is compared or saved.
-    const bool campoAceptado = ConfirmarCampoActivo();
     if (SinCambios()) {
         cerrar();
         return;

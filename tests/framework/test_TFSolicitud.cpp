@@ -382,7 +382,8 @@ TEST_P(CierreTest, AsksOnlyWhenChangedAndKeepsRefusedValues)
 
     EXPECT_EQ(formulario.isNull(), caso.cierra);
     EXPECT_EQ(entorno.cierreCancelado, !caso.cierra);
-    EXPECT_EQ(entorno.ocultada, 1);
+    // The list goes with a form that closes; one that stays keeps it.
+    EXPECT_EQ(entorno.ocultada, caso.cierra ? 1 : 0);
     EXPECT_EQ(prompt.questions,
               caso.respuesta ? QStringList{QStringLiteral("Desitja guardar les dades de prova?")} : QStringList{});
     if (caso.guardadoFalla) {
