@@ -11,10 +11,13 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QPointer>
 #include <QSslError>
 #include <QUrl>
 
 #include <openssl/x509_vfy.h>
+
+#include <memory>
 
 namespace {
 
@@ -286,7 +289,9 @@ bool ThttpRTC::enviar(const QByteArray &url, const QByteArray &proxy, const QByt
     peticion.limiteRespuesta = m_limiteRespuesta;
 
     QEventLoop espera;
-    bool terminada = false;
+    // The end may be reported after this sending is over, when the wait was cut short.
+    const auto terminada = std::make_shared<bool>(false);
+    const QPointer<QEventLoop> bucle(&espera);
     TransferenciaCurl::Avisos avisos;
     avisos.enviados = [this](qint64 enviados) {
         if (m_progreso)
@@ -296,9 +301,10 @@ bool ThttpRTC::enviar(const QByteArray &url, const QByteArray &proxy, const QByt
         if (m_progreso)
             m_progreso->recibirDatos(recibidos, longitud, false);
     };
-    avisos.fin = [&espera, &terminada] {
-        terminada = true;
-        espera.quit();
+    avisos.fin = [terminada, bucle] {
+        *terminada = true;
+        if (bucle)
+            bucle->quit();
     };
     TransferenciaCurl transferencia(peticion, this, std::move(avisos));
     {
@@ -307,8 +313,12 @@ bool ThttpRTC::enviar(const QByteArray &url, const QByteArray &proxy, const QByt
         if (m_cancelado)
             transferencia.cancelar();
     }
-    if (!terminada)
+    if (!*terminada)
         espera.exec();
+    // A wait the program's end cut short ends the request too.
+    if (!*terminada)
+        transferencia.cancelar();
+    transferencia.esperar();
     {
         const std::lock_guard bloqueo(m_cerrojo);
         m_transferencia = nullptr;

@@ -28,9 +28,14 @@ TransferenciaCurl::TransferenciaCurl(const Peticion &peticion, QObject *receptor
 
 TransferenciaCurl::~TransferenciaCurl()
 {
+    esperar();
+    curl_multi_cleanup(m_multi);
+}
+
+void TransferenciaCurl::esperar()
+{
     if (m_hilo.joinable())
         m_hilo.join();
-    curl_multi_cleanup(m_multi);
 }
 
 void TransferenciaCurl::cancelar()

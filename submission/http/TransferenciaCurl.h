@@ -86,7 +86,9 @@ public:
 
     // May be called from any thread.
     void cancelar();
-    // Read once the end has been reported.
+    // Waits for the thread, which ends once the request has ended.
+    void esperar();
+    // Read once the thread has been waited for.
     const Resultado &resultado() const { return m_resultado; }
 
 private:

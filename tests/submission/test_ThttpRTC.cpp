@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
 namespace {
 
 struct CasoCodificacion
@@ -221,3 +225,29 @@ TEST_F(Runner, AReplyTrickledWithinTheDeadlineArrivesWhole)
 }
 
 } // namespace
+
+// The program told to end while a request waits (the main window closed, a quit) ends the
+// request at once instead of holding the quit until the server's limits run out, and the request's
+// end, reported later, touches nothing of the wait that is over.
+TEST_F(Runner, ARequestUnderWayWhenTheProgramEndsIsCancelledAtOnce)
+{
+    servidor.responder([](const PeticionRecibida &) { return RespuestaPrueba::callar(); });
+    ThttpRTC http;
+    http.SetTimeoutRecepcion(60);
+    http.SetPlazoTotal(60);
+    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+    QElapsedTimer reloj;
+    reloj.start();
+
+    EXPECT_FALSE(http.Post(QStringLiteral("127.0.0.1"), servidor.puerto(), QStringLiteral("/obtener"), {}));
+
+    EXPECT_LT(reloj.elapsed(), 10'000);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(http.Respuesta().has_value());
+
+    // The application's loop, run and ended once, clears the end the test asked for, so that the
+    // next tests' waits run again.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
