@@ -229,6 +229,15 @@ protected:
         confiarEnLaAutoridad();
         return tls ? *servidorTls : enClaro;
     }
+    // A request to the agency of that transport through the proxy listening at that port.
+    tfConexion conexionPorProxy(bool tls, const QString &puertoProxy)
+    {
+        tfConexion conexion = conexionA(servidorPara(tls));
+        conexion.ssl = tls;
+        conexion.proxyServidor = QStringLiteral("127.0.0.1");
+        conexion.proxyPuerto = puertoProxy;
+        return conexion;
+    }
     tfConexion conexionTls() const
     {
         tfConexion conexion = conexionA(*servidorTls);
@@ -643,13 +652,10 @@ TEST_P(LoginDelProxy, CompletesOnceAndARequestBrokenBeforeAReplyIsSentAgainOnce)
         respuesta.cuerpo = "OK\r\n7";
         return respuesta;
     });
-    tfConexion conexion = conexionA(agencia);
-    conexion.ssl = caso.tls;
+    tfConexion conexion = conexionPorProxy(caso.tls, proxy.puerto());
     if (caso.cuerpoGrande)
         conexion.parametros.append(QStringLiteral("xml=") + QString(kCuerpoGrande, u'A'));
     const QByteArray cuerpo = ThttpRTC::ParametrosURL(conexion.parametros);
-    conexion.proxyServidor = QStringLiteral("127.0.0.1");
-    conexion.proxyPuerto = proxy.puerto();
     if (caso.agencia == Agencia::ProxyInalcanzable) {
         const ServidorPrueba cerrado;
         conexion.proxyPuerto = cerrado.puerto();
@@ -773,10 +779,7 @@ TEST_F(PeticionTls, AProxyThatBreaksOffFailsAtOnce)
             ServidorPrueba &agencia = servidorPara(tls);
             ServidorPrueba proxy;
             proxy.responder([&caso](const PeticionRecibida &) { return caso.respuesta; });
-            tfConexion conexion = conexionA(agencia);
-            conexion.ssl = tls;
-            conexion.proxyServidor = QStringLiteral("127.0.0.1");
-            conexion.proxyPuerto = proxy.puerto();
+            tfConexion conexion = conexionPorProxy(tls, proxy.puerto());
             QElapsedTimer cronometro;
             cronometro.start();
 
@@ -801,10 +804,7 @@ TEST_F(PeticionTls, AProxyThatChallengesEveryNtlmLoginAnewEndsWithTheProxyMessag
         ServidorPrueba &agencia = servidorPara(tls);
         ProxyPrueba proxy(ProxyPrueba::Login::Ntlm, QStringLiteral("usuari"), QStringLiteral("clau"));
         proxy.retoSinFin(true);
-        tfConexion conexion = conexionA(agencia);
-        conexion.ssl = tls;
-        conexion.proxyServidor = QStringLiteral("127.0.0.1");
-        conexion.proxyPuerto = proxy.puerto();
+        tfConexion conexion = conexionPorProxy(tls, proxy.puerto());
         conexion.proxyUsuario = QStringLiteral("usuari");
         conexion.proxyPassword = QStringLiteral("clau");
         QElapsedTimer cronometro;
@@ -833,10 +833,7 @@ TEST_F(PeticionTls, AKerberosOnlyProxyWithoutATicketEndsWithTheProxyMessage)
         SCOPED_TRACE(tls ? "https" : "http");
         ServidorPrueba &agencia = servidorPara(tls);
         ProxyPrueba proxy(ProxyPrueba::Login::Kerberos, QStringLiteral("usuari"), QStringLiteral("clau"));
-        tfConexion conexion = conexionA(agencia);
-        conexion.ssl = tls;
-        conexion.proxyServidor = QStringLiteral("127.0.0.1");
-        conexion.proxyPuerto = proxy.puerto();
+        tfConexion conexion = conexionPorProxy(tls, proxy.puerto());
         conexion.proxyUsuario = QStringLiteral("usuari");
         conexion.proxyPassword = QStringLiteral("clau");
         QElapsedTimer cronometro;
