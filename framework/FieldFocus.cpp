@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <utility>
@@ -68,6 +69,7 @@ public:
         // gives it to an application's window on its way to another application's.
         if (now == form)
             return;
+        m_last.insert(form, now);
         FieldComponent *left = activeField(form);
         if (left && left != fieldHolding(now)) {
             m_active.remove(form);
@@ -98,7 +100,18 @@ public:
             field->resume();
         }
         // As the window's own focus comes back when it is activated: no field selects its text.
-        control->setFocus(Qt::ActiveWindowFocusReason);
+        chooseFocus(control, Qt::ActiveWindowFocusReason);
+    }
+
+    // Gives `target` the focus as the program's choice, which no window's own choice replaces,
+    // also where the window takes it only once it is activated.
+    void chooseFocus(QWidget *target, Qt::FocusReason reason)
+    {
+        if (m_activating == formOf(target))
+            m_activating.clear();
+        const QPointer<QWidget> before = std::exchange(m_chosen, target);
+        target->setFocus(reason);
+        m_chosen = before;
     }
 
 protected:
@@ -109,8 +122,10 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
-            if (qobject_cast<QMdiSubWindow *>(watched))
+            if (auto *window = qobject_cast<QMdiSubWindow *>(watched)) {
                 followFocusLast();
+                connect(window, &QMdiSubWindow::aboutToActivate, this, &Tracker::windowActivating, Qt::UniqueConnection);
+            }
             return false;
         case QEvent::FocusIn:
             m_arrivalReason = static_cast<QFocusEvent *>(event)->reason();
@@ -137,9 +152,52 @@ private:
     {
         disconnect(m_following);
         m_following = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            if (!keptInHiddenForm(old, now))
+            if (!keptInHiddenForm(old, now) && !sentBackToLastControl(old, now))
                 focusArrived(now);
         });
+    }
+
+    // The MDI area activates a window, and gives the focus to a control of the window's choosing
+    // unless the focus is in it already: at once, or when the main window is activated again if a
+    // message box has it (another application closing after its save question).
+    void windowActivating()
+    {
+        auto *window = static_cast<QWidget *>(sender());
+        m_activating = window;
+        if (window->isActiveWindow())
+            QTimer::singleShot(0, this, [this] { m_activating.clear(); });
+    }
+
+    // An application coming back gets the focus from its MDI window, which picks a control it kept
+    // from long before (from when it was last maximised or restored, or the first of its page)
+    // rather than the one the user left in it: on a click on its title bar, on the keys that go
+    // round the applications, on another one closing. A click on a page's box, which shows nothing
+    // of its own, brings it back as well. The focus goes instead to the control the user left in
+    // it: nothing is left or entered, nothing is selected. True when the focus was sent there.
+    bool sentBackToLastControl(QWidget *old, QWidget *now)
+    {
+        if (!now || now == m_chosen)
+            return false;
+        QWidget *form = formOf(now);
+        if (now == form || !qobject_cast<QMdiSubWindow *>(form) || (old && old != form && formOf(old) == form))
+            return false;
+        const bool activating = form == m_activating;
+        if (activating)
+            m_activating.clear();
+        // A click or Tab is the user's own way in, also when the window hands it on (Tab to it).
+        const bool windowsChoice = m_arrivalReason != Qt::MouseFocusReason && m_arrivalReason != Qt::TabFocusReason
+                                   && m_arrivalReason != Qt::BacktabFocusReason;
+        const bool handedOnByWindow = windowsChoice && (old == form || activating);
+        const bool pageBoxClicked = m_arrivalReason == Qt::MouseFocusReason && qobject_cast<QScrollArea *>(now);
+        if (!handedOnByWindow && !pageBoxClicked)
+            return false;
+        QWidget *last = m_last.value(form);
+        if (!last || last == now || !last->isVisible() || !last->isEnabled() || last->focusPolicy() == Qt::NoFocus)
+            return false;
+        m_givingBack = true;
+        last->setFocus(Qt::ActiveWindowFocusReason);
+        m_givingBack = false;
+        return true;
     }
 
     // A form hidden inside its window (an MDI child that the MDI area hides on its way to another
@@ -176,6 +234,10 @@ private:
 
     QMetaObject::Connection m_following;
     QHash<const QWidget *, QPointer<QWidget>> m_active;
+    // The control of each form that had the focus last, or that an exit rule gave it to.
+    QHash<const QWidget *, QPointer<QWidget>> m_last;
+    QPointer<QWidget> m_activating; // the MDI window being activated
+    QPointer<QWidget> m_chosen;     // the control the program gives the focus to
     bool m_inExitRule = false;
     bool m_givingBack = false;
     Qt::FocusReason m_arrivalReason = Qt::OtherFocusReason; // of the widget that got the focus last
@@ -208,7 +270,7 @@ FieldComponent *activeField(QWidget *widget)
 bool moveTo(QWidget *target)
 {
     QWidget *window = target->window();
-    target->setFocus(Qt::OtherFocusReason);
+    tracker()->chooseFocus(target, Qt::OtherFocusReason);
     // An active window has already run the exit rule through the focus change; an inactive one
     // only recorded where its focus will be.
     tracker()->focusArrived(window->focusWidget());

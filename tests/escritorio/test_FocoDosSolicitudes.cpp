@@ -65,9 +65,12 @@ protected:
 public:
     QMdiSubWindow *marco(QWidget *formulario) const { return qobject_cast<QMdiSubWindow *>(formulario->parentWidget()); }
 
-    // "Finestra", "Mosaic vertical"; the second application in front again.
+    // Ctrl+F6 twice, as a user goes round the applications, then "Finestra", "Mosaic vertical"; the
+    // second application in front again.
     void enMosaico()
     {
+        tecla(QStringLiteral("ctrl+F6"));
+        tecla(QStringLiteral("ctrl+F6"));
         xdotool({"key", "alt+i"});
         xdotool({"key", "o"});
         ASSERT_TRUE(QTest::qWaitFor([this] { return !marco(primera)->isMaximized() && !marco(segona)->isMaximized(); }, 5000))
@@ -108,6 +111,31 @@ public:
             clicar(control(formulario, "solmunif"));
         ASSERT_TRUE(QTest::qWaitFor([this, formulario] { return principal->FormularioActivo() == static_cast<QObject *>(formulario); }, 5000))
             << "the application did not come forward";
+    }
+
+    // The application of a control, and the other one.
+    QWidget *propia(QWidget *campo) const { return primera->isAncestorOf(campo) ? primera : segona; }
+    QWidget *otra(QWidget *campo) const { return propia(campo) == primera ? segona : primera; }
+
+    // A click on the title bar of the tiled application, away from its buttons.
+    void clicarTitulo(QWidget *formulario)
+    {
+        QMdiSubWindow *ventana = marco(formulario);
+        ASSERT_FALSE(ventana->isMaximized());
+        clicar(ventana, QPoint(ventana->width() / 3, formulario->y() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([this, formulario] { return principal->FormularioActivo() == static_cast<QObject *>(formulario); }, 5000))
+            << "the application did not come forward";
+    }
+
+    // The application in front (the second) closed with Ctrl+F4, its save question answered.
+    void cerrarOtra()
+    {
+        responderCaja(Respuesta::Teclat);
+        tecla(QStringLiteral("ctrl+F4"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return principal->mdiArea()->subWindowList().size() == 1; }, 5000))
+            << "the other application did not close";
+        EXPECT_EQ(mensajes, QStringList{QStringLiteral("Desitja guardar les dades de segona?")});
+        mensajes.clear();
     }
 
     // The main window minimised by the window manager, then activated again.
@@ -373,6 +401,8 @@ struct Vuelta
     // Before: the applications tiled.
     bool mosaico;
     IrYVolver irYVolver;
+    // The field is in the first application opened rather than in the second.
+    bool enPrimera = false;
 };
 
 void PrintTo(const Vuelta &vuelta, std::ostream *os)
@@ -387,7 +417,7 @@ class VueltaEnCampo : public DosSolicitudes, public testing::WithParamInterface<
 TEST_P(VueltaEnCampo, WhatIsTypedBeforeAndAfterIsJoined)
 {
     const Vuelta &vuelta = GetParam();
-    QWidget *campo = control(segona, vuelta.campo);
+    QWidget *campo = control(vuelta.enPrimera ? primera : segona, vuelta.campo);
     ASSERT_TRUE(campo);
     auto *linea = qobject_cast<QLineEdit *>(campo);
     if (linea)
@@ -396,6 +426,8 @@ TEST_P(VueltaEnCampo, WhatIsTypedBeforeAndAfterIsJoined)
         qobject_cast<QPlainTextEdit *>(campo)->setPlainText(QString::fromLatin1(vuelta.inicial));
     if (vuelta.mosaico)
         enMosaico();
+    if (vuelta.enPrimera)
+        irA(primera);
     mostrarPagina(campo);
     clicar(campo);
     ASSERT_EQ(QApplication::focusWidget(), campo);
@@ -406,7 +438,7 @@ TEST_P(VueltaEnCampo, WhatIsTypedBeforeAndAfterIsJoined)
     ASSERT_TRUE(enfocat(campo)) << "the focus did not come back";
     teclejar(QString::fromLatin1(vuelta.despues));
 
-    const QStringList guardados = desarSolicitud(QStringLiteral("segona"));
+    const QStringList guardados = desarSolicitud(vuelta.enPrimera ? QStringLiteral("primera") : QStringLiteral("segona"));
     EXPECT_TRUE(guardados.contains(QString::fromLatin1(vuelta.campo) + u'=' + QString::fromLatin1(vuelta.guardado)))
         << guardados.filter(QString::fromLatin1(vuelta.campo) + u'=').join(u'\n').toStdString();
     EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join(u'|').toStdString();
@@ -416,6 +448,51 @@ void ctrlF6YVuelta(DosSolicitudes &, QWidget *)
 {
     EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
     EscritorioPrueba::tecla(QStringLiteral("ctrl+shift+F6"));
+}
+
+void titulosYVuelta(DosSolicitudes &prueba, QWidget *campo)
+{
+    prueba.clicarTitulo(prueba.otra(campo));
+    prueba.clicarTitulo(prueba.propia(campo));
+}
+
+void tituloYCtrlF6(DosSolicitudes &prueba, QWidget *campo)
+{
+    prueba.clicarTitulo(prueba.otra(campo));
+    EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
+}
+
+// A click just after the last character of the memo's first line, which puts the cursor there.
+void clicarTrasTexto(QPlainTextEdit *memo)
+{
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::EndOfLine);
+    const QRect donde = memo->cursorRect(cursor);
+    EscritorioPrueba::clicar(memo, memo->viewport()->mapTo(memo, donde.center() + QPoint(12, 0)));
+}
+
+// A click on a text of the field's page, which takes no focus.
+void clicarTexto(QWidget *campo)
+{
+    QWidget *pagina = campo->parentWidget();
+    for (QLabel *etiqueta : pagina->findChildren<QLabel *>()) {
+        if (etiqueta->isVisible() && !etiqueta->text().isEmpty() && !etiqueta->visibleRegion().isEmpty()) {
+            EscritorioPrueba::clicar(etiqueta, etiqueta->visibleRegion().boundingRect().center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "the page shows no text";
+}
+
+// "Finestra" and one of its arrangements, by its key.
+IrYVolver disposicion(const char *tecla)
+{
+    return [tecla](DosSolicitudes &prueba, QWidget *) {
+        EscritorioPrueba::tecla(QStringLiteral("alt+i"));
+        EscritorioPrueba::tecla(QString::fromLatin1(tecla));
+        QTest::qWait(500);
+        ASSERT_FALSE(prueba.marco(prueba.primera)->isMaximized() || prueba.marco(prueba.segona)->isMaximized());
+    };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -434,6 +511,61 @@ INSTANTIATE_TEST_SUITE_P(
         Vuelta{"single line, the application minimised and restored", "observacions2", "Primera", " uno", " tres", "Primera uno tres",
                false, [](DosSolicitudes &prueba, QWidget *) { prueba.minimizarYRestaurar(); }},
         Vuelta{"single line, the main window minimised and activated again", "observacions2", "Primera", " uno", " tres",
-               "Primera uno tres", false, [](DosSolicitudes &prueba, QWidget *) { prueba.minimizarPrincipal(); }}));
+               "Primera uno tres", false, [](DosSolicitudes &prueba, QWidget *) { prueba.minimizarPrincipal(); }},
+        Vuelta{"first application, tiled, the title bars of the other and back", "observacions2", "Primera", "XY", "zz",
+               "PrimeraXYzz", true, titulosYVuelta, true},
+        Vuelta{"second application, tiled, the title bars of the other and back", "observacions2", "Primera", "XY", "zz",
+               "PrimeraXYzz", true, titulosYVuelta, false},
+        Vuelta{"memo, first application, tiled, the title bar of the other and a click back after the memo's text", "memoria", "Resum",
+               " uno", " tres", "Resum uno tres", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.clicarTitulo(prueba.otra(campo));
+                   clicarTrasTexto(static_cast<QPlainTextEdit *>(campo));
+               },
+               true},
+        Vuelta{"first application, tiled, the title bar of the other and Ctrl+F6 back", "observacions2", "Primera", "XY", "zz",
+               "PrimeraXYzz", true, tituloYCtrlF6, true},
+        Vuelta{"second application, tiled, the title bar of the other and Ctrl+F6 back", "observacions2", "Primera", "XY", "zz",
+               "PrimeraXYzz", true, tituloYCtrlF6, false},
+        Vuelta{"memo, first application, tiled, the title bar of the other and Ctrl+Shift+F6 back", "memoria", "Resum", " uno", " tres",
+               "Resum uno tres", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.clicarTitulo(prueba.otra(campo));
+                   EscritorioPrueba::tecla(QStringLiteral("ctrl+shift+F6"));
+               },
+               true},
+        Vuelta{"first application, tiled, a field of the other and Ctrl+F6 back", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz",
+               true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   EscritorioPrueba::clicar(EscritorioPrueba::control(prueba.otra(campo), "solmunif"));
+                   EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
+               },
+               true},
+        Vuelta{"first application, tiled, the title bar of the other and a click on a text of this one", "observacions2", "Primera", "XY",
+               "zz", "PrimeraXYzz", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.clicarTitulo(prueba.otra(campo));
+                   clicarTexto(campo);
+               },
+               true},
+        Vuelta{"first application, tiled, the other closed from its title bar", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz",
+               true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.clicarTitulo(prueba.otra(campo));
+                   prueba.cerrarOtra();
+               },
+               true},
+        Vuelta{"first application, maximised, the other closed", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz", false,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.irA(prueba.otra(campo));
+                   prueba.cerrarOtra();
+               },
+               true},
+        Vuelta{"first application, tiled, the main window minimised and activated again", "observacions2", "Primera", "XY", "zz",
+               "PrimeraXYzz", true, [](DosSolicitudes &prueba, QWidget *) { prueba.minimizarPrincipal(); }, true},
+        Vuelta{"first application, maximised, \"Mosaic vertical\"", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz", false,
+               disposicion("o"), true},
+        Vuelta{"first application, maximised, \"Trencada\"", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz", false,
+               disposicion("t"), true}));
 
 } // namespace
