@@ -117,14 +117,42 @@ public:
     QWidget *propia(QWidget *campo) const { return primera->isAncestorOf(campo) ? primera : segona; }
     QWidget *otra(QWidget *campo) const { return propia(campo) == primera ? segona : primera; }
 
-    // A click on the title bar of the tiled application, away from its buttons.
-    void clicarTitulo(QWidget *formulario)
+    // A click (or two) on the title bar of an MDI window, away from its buttons.
+    static void clicarTituloVentana(QMdiSubWindow *ventana, int clics)
+    {
+        const int alto = ventana->widget()->isVisible() ? ventana->widget()->y() : ventana->height();
+        const QPoint titulo = ventana->mapToGlobal(QPoint(ventana->width() / 3, alto / 2));
+        xdotool({"mousemove", "--sync", QString::number(titulo.x()), QString::number(titulo.y())});
+        xdotool({"click", "--repeat", QString::number(clics), "--delay", "80", "1"});
+        QTest::qWait(300);
+    }
+
+    // A click (or two) on the title bar of the tiled application, away from its buttons.
+    void clicarTitulo(QWidget *formulario, int clics = 1)
     {
         QMdiSubWindow *ventana = marco(formulario);
         ASSERT_FALSE(ventana->isMaximized());
-        clicar(ventana, QPoint(ventana->width() / 3, formulario->y() / 2));
+        clicarTituloVentana(ventana, clics);
         ASSERT_TRUE(QTest::qWaitFor([this, formulario] { return principal->FormularioActivo() == static_cast<QObject *>(formulario); }, 5000))
             << "the application did not come forward";
+    }
+
+    // The tiled application minimised with its title bar's button, then restored with a double
+    // click on what is left of it.
+    void minimizarYRestaurarEnMosaico(QWidget *formulario)
+    {
+        QMdiSubWindow *ventana = marco(formulario);
+        QStyleOptionTitleBar opcion;
+        opcion.initFrom(ventana);
+        opcion.rect = QRect(0, 0, ventana->width(), formulario->y());
+        opcion.subControls = QStyle::SC_All;
+        opcion.titleBarFlags = ventana->windowFlags();
+        opcion.titleBarState = ventana->windowState();
+        clicar(ventana, ventana->style()->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarMinButton, ventana).center());
+        ASSERT_TRUE(QTest::qWaitFor([ventana] { return ventana->isMinimized(); }, 5000)) << "the application was not minimised";
+        clicarTituloVentana(ventana, 2);
+        ASSERT_TRUE(QTest::qWaitFor([ventana] { return !ventana->isMinimized(); }, 5000)) << "the application was not restored";
+        QTest::qWait(300);
     }
 
     // The application in front (the second) closed with Ctrl+F4, its save question answered.
@@ -546,6 +574,56 @@ INSTANTIATE_TEST_SUITE_P(
                [](DosSolicitudes &prueba, QWidget *campo) {
                    prueba.clicarTitulo(prueba.otra(campo));
                    clicarTexto(campo);
+               },
+               true},
+        Vuelta{"first application, tiled, maximised by a double click on its title bar", "observacions2", "Primera", "XY", "zz",
+               "PrimeraXYzz", true, [](DosSolicitudes &prueba, QWidget *campo) { prueba.clicarTitulo(prueba.propia(campo), 2); }, true},
+        Vuelta{"first application, tiled, the other maximised by a double click on its title bar and Ctrl+F6 back", "observacions2",
+               "Primera", "XY", "zz", "PrimeraXYzz", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.clicarTitulo(prueba.otra(campo), 2);
+                   ASSERT_TRUE(prueba.marco(prueba.otra(campo))->isMaximized());
+                   EscritorioPrueba::tecla(QStringLiteral("ctrl+F6"));
+               },
+               true},
+        // "Validar document" leaves the page control with the focus: the user clicks back at the field's end.
+        Vuelta{"first application, tiled, validated, a click in the docked error list and the title bar back", "observacions2",
+               "Primera", "XY", "zz", "PrimeraXYzz", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   TFErrores *errores = prueba.principal->VentanaErrores();
+                   EscritorioPrueba::tecla(QStringLiteral("alt+s"));
+                   EscritorioPrueba::tecla(QStringLiteral("v"));
+                   ASSERT_TRUE(QTest::qWaitFor([errores] { return errores->IsShowing() && errores->TieneErrores(); }, 10000))
+                       << "no error was listed";
+                   EscritorioPrueba::clicar(campo, QPoint(campo->visibleRegion().boundingRect().right() - 4, campo->height() / 2));
+                   ASSERT_TRUE(QTest::qWaitFor([campo] { return QApplication::focusWidget() == campo; }, 5000));
+                   QTableWidget *grid = errores->grid();
+                   EscritorioPrueba::clicar(grid->viewport(), grid->visualItemRect(grid->item(0, 0)).center());
+                   ASSERT_TRUE(QTest::qWaitFor([grid] { return QApplication::focusWidget() == grid; }, 5000));
+                   prueba.clicarTitulo(prueba.propia(campo));
+               },
+               true},
+        Vuelta{"first application, tiled, minimised and restored", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz", true,
+               [](DosSolicitudes &prueba, QWidget *campo) { prueba.minimizarYRestaurarEnMosaico(prueba.propia(campo)); }, true},
+        Vuelta{"first application, tiled, the other minimised and restored, and the title bar back", "observacions2", "Primera", "XY",
+               "zz", "PrimeraXYzz", true,
+               [](DosSolicitudes &prueba, QWidget *campo) {
+                   prueba.minimizarYRestaurarEnMosaico(prueba.otra(campo));
+                   prueba.clicarTitulo(prueba.propia(campo));
+               },
+               true},
+        Vuelta{"first application, tiled, the control panel opened and closed", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz",
+               true,
+               [](DosSolicitudes &prueba, QWidget *) {
+                   bool abierto = false;
+                   prueba.enPanel(QStringLiteral("primera"), [&abierto](QDialog *, QTreeWidget *, QTreeWidgetItem *) {
+                       abierto = true;
+                       EscritorioPrueba::xdotool({"key", "Escape"});
+                   });
+                   EscritorioPrueba::tecla(QStringLiteral("alt+f"));
+                   EscritorioPrueba::tecla(QStringLiteral("p"));
+                   ASSERT_TRUE(QTest::qWaitFor([&abierto] { return abierto; }, 5000)) << "the control panel did not open";
+                   prueba.esperarPrincipalActiva();
                },
                true},
         Vuelta{"first application, tiled, the other closed from its title bar", "observacions2", "Primera", "XY", "zz", "PrimeraXYzz",
