@@ -194,9 +194,7 @@ private:
         QWidget *last = m_last.value(form);
         if (!last || last == now || !last->isVisible() || !last->isEnabled() || last->focusPolicy() == Qt::NoFocus)
             return false;
-        m_givingBack = true;
-        last->setFocus(Qt::ActiveWindowFocusReason);
-        m_givingBack = false;
+        giveFocusUnfollowed(last, Qt::ActiveWindowFocusReason);
         return true;
     }
 
@@ -214,12 +212,18 @@ private:
         const QWidget *form = formOf(now);
         if (form->isWindow() || !form->isHidden())
             return false;
-        if (old && old != now && formOf(old) == form) {
-            m_givingBack = true;
-            old->setFocus(Qt::OtherFocusReason);
-            m_givingBack = false;
-        }
+        if (old && old != now && formOf(old) == form)
+            giveFocusUnfollowed(old, Qt::OtherFocusReason);
         return true;
+    }
+
+    // Puts the focus back where the user had it: the change is no move of theirs, and is not
+    // followed (nothing is left or entered).
+    void giveFocusUnfollowed(QWidget *control, Qt::FocusReason reason)
+    {
+        m_givingBack = true;
+        control->setFocus(reason);
+        m_givingBack = false;
     }
 
     // A click gives the focus before it reaches the control clicked. When leaving the field for

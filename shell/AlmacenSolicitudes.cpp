@@ -95,7 +95,7 @@ void escribirCopia(const QString &origen, const QString &destino, QStringList &e
     throw EAppError(QStringLiteral("No es pot crear la carpeta %1: %2").arg(carpeta, FileIO::reason(error)));
 }
 
-void ponerCopia(const QString &origen, const QString &destino, QStringList &escritos);
+void copiarCarpetaEn(const QString &origen, const QString &destino, QStringList &escritos);
 
 // Copies the folder's files into the folder `destino`, keeping what it holds, adding each file
 // written to `escritos`. In name order, so that a copy that stops has written a part the user can
@@ -111,12 +111,8 @@ void copiarDentro(const QString &origen, const QString &destino, QStringList &es
         const fs::file_status estado = entrada.symlink_status();
         const QString nombre = QString::fromStdU16String(entrada.path().filename().u16string());
         const QString objetivo = QDir(destino).filePath(nombre);
-        const QFileInfo info(objetivo);
         if (fs::is_directory(estado)) {
-            if (info.isDir() && !info.isSymLink())
-                copiarDentro(QDir(origen).filePath(nombre), objetivo, escritos);
-            else
-                ponerCopia(QDir(origen).filePath(nombre), objetivo, escritos);
+            copiarCarpetaEn(QDir(origen).filePath(nombre), objetivo, escritos);
         } else if (fs::is_regular_file(estado)) {
             escribirCopia(QDir(origen).filePath(nombre), objetivo, escritos);
         }
@@ -161,6 +157,17 @@ void ponerCopia(const QString &origen, const QString &destino, QStringList &escr
         escritos << destino + QStringLiteral(" (carpeta en lloc de l'enllaç que hi havia)");
     for (const QString &copiado : std::as_const(copiados))
         escritos << destino + copiado.mid(temporal.size());
+}
+
+// A folder that stands at `destino` gets the folder's files added; anything else there (nothing, a
+// link) gives way to a whole copy.
+void copiarCarpetaEn(const QString &origen, const QString &destino, QStringList &escritos)
+{
+    const QFileInfo info(destino);
+    if (info.isDir() && !info.isSymLink())
+        copiarDentro(origen, destino, escritos);
+    else
+        ponerCopia(origen, destino, escritos);
 }
 
 template<typename Operacion>
@@ -414,13 +421,7 @@ void Exportar(const QString &nombre, const QString &fichero, const QString &carp
         escribirCopia(RutaFichero(nombre), fichero, escritos);
         if (!carpeta.isEmpty()) {
             const QString propia = RutaCarpeta(nombre);
-            const QFileInfo destino(carpeta);
-            copiandoCarpeta(propia, [&] {
-                if (destino.isDir() && !destino.isSymLink())
-                    copiarDentro(propia, carpeta, escritos);
-                else
-                    ponerCopia(propia, carpeta, escritos);
-            });
+            copiandoCarpeta(propia, [&] { copiarCarpetaEn(propia, carpeta, escritos); });
         }
     } catch (const EAppError &error) {
         throw EAppError(error.message() + u'\n'

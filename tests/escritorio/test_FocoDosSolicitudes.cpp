@@ -83,10 +83,14 @@ public:
     void minimizarYRestaurar()
     {
         minimizar(segona);
-        const QPoint titulo = marco(segona)->mapToGlobal(QPoint(marco(segona)->width() * 2 / 5, marco(segona)->height() / 2));
-        xdotool({"mousemove", "--sync", QString::number(titulo.x()), QString::number(titulo.y())});
-        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !marco(segona)->isMinimized(); }, 5000)) << "the application was not restored";
+        restaurar(marco(segona));
+    }
+
+    // The minimised application restored with a double click on what is left of it.
+    static void restaurar(QMdiSubWindow *ventana)
+    {
+        clicarTituloVentana(ventana, 2);
+        ASSERT_TRUE(QTest::qWaitFor([ventana] { return !ventana->isMinimized(); }, 5000)) << "the application was not restored";
         QTest::qWait(300);
     }
 
@@ -137,8 +141,7 @@ public:
             << "the application did not come forward";
     }
 
-    // The tiled application minimised with its title bar's button, then restored with a double
-    // click on what is left of it.
+    // The tiled application minimised with its title bar's button, then restored.
     void minimizarYRestaurarEnMosaico(QWidget *formulario)
     {
         QMdiSubWindow *ventana = marco(formulario);
@@ -150,9 +153,7 @@ public:
         opcion.titleBarState = ventana->windowState();
         clicar(ventana, ventana->style()->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarMinButton, ventana).center());
         ASSERT_TRUE(QTest::qWaitFor([ventana] { return ventana->isMinimized(); }, 5000)) << "the application was not minimised";
-        clicarTituloVentana(ventana, 2);
-        ASSERT_TRUE(QTest::qWaitFor([ventana] { return !ventana->isMinimized(); }, 5000)) << "the application was not restored";
-        QTest::qWait(300);
+        restaurar(ventana);
     }
 
     // The application in front (the second) closed with Ctrl+F4, its save question answered.
